@@ -1,0 +1,89 @@
+// DOS services over the host file system: drives, 8.3 names, listings, files,
+// attributes, free space, volume labels and program start.
+// Paths are DOS paths ("C:\DIR\FILE.TXT", "..\X", "NAME") or host paths ("/usr/bin/x").
+// Every call reports failure through its result; none prompts or throws.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// Attribute bits of a DOS directory entry; 0x40 marks a symbolic link on this platform.
+enum : uint8_t {
+    ATTR_READONLY = 0x01,
+    ATTR_HIDDEN = 0x02,
+    ATTR_SYSTEM = 0x04,
+    ATTR_VOLUME = 0x08,
+    ATTR_DIRECTORY = 0x10,
+    ATTR_ARCHIVE = 0x20,
+    ATTR_LINK = 0x40,
+};
+
+// --- drives and current directories -------------------------------------------------
+// Drive letters are upper case 'A'..'Z'.
+int dos_select_drive(char letter);      // makes a drive current; 0 when accepted, -1 otherwise
+char dos_current_drive();               // letter of the current drive
+int dos_change_dir(const char* path);   // 0 or -1
+// Full current directory of a drive ("C:\DIR"), drive letter first; 0 or -1.
+int dos_get_current_dir(char letter, std::string& out);
+// Host path <-> DOS path of the drive mapping; false when no drive holds the path.
+bool dos_path_from_host(const std::string& host_path, std::string& out);
+bool host_path_from_dos(const std::string& dos_path, std::string& out);
+
+// --- files ---------------------------------------------------------------------------
+enum OpenMode { OPEN_READ = 0, OPEN_WRITE = 1, OPEN_READ_WRITE = 2 };
+int dos_open(const char* path, OpenMode mode);   // handle >= 0, or -1
+int dos_create(const char* path);                // create or truncate for writing; handle or -1
+int64_t dos_read(int handle, void* buffer, size_t count);         // bytes read, -1 on error
+int64_t dos_write(int handle, const void* buffer, size_t count);  // bytes written, -1 on error
+enum SeekFrom { SEEK_FROM_START = 0, SEEK_FROM_CURRENT = 1, SEEK_FROM_END = 2 };
+int64_t dos_seek(int handle, int64_t offset, SeekFrom from);  // new position, -1 on error
+int dos_close(int handle);                                     // 0 or -1
+
+int dos_delete(const char* path);                   // 0 or -1
+int dos_rename(const char* from, const char* to);   // 0 or -1
+int dos_make_dir(const char* path);                 // 0 or -1
+int dos_remove_dir(const char* path);               // 0 or -1
+int dos_get_attributes(const char* path, uint8_t& attributes);  // 0 or -1
+int dos_set_attributes(const char* path, uint8_t attributes);   // 0 or -1
+
+// --- listings ------------------------------------------------------------------------
+struct FindData {
+    uint8_t attributes = 0;
+    uint16_t time = 0;      // DOS time word
+    uint16_t date = 0;      // DOS date word
+    uint64_t size = 0;      // 0 for directories
+    char name[13] = {};     // 8.3 name, zero-terminated
+    int search = -1;        // private to the layer
+};
+// Finds the first entry matching the pattern's last component (wildcards * and ?) whose
+// attributes fit the mask as DOS does (hidden, system, directory are included only when
+// asked for; ATTR_VOLUME alone asks for the volume label). 0 found, -1 none.
+int dos_find_first(const char* pattern, uint8_t attribute_mask, FindData& found);
+int dos_find_next(FindData& found);   // 0 found, -1 no more (the search is then closed)
+void dos_find_close(FindData& found); // releases a search that was not run to its end
+
+// --- drives --------------------------------------------------------------------------
+struct DiskFree {
+    uint32_t bytes_per_sector = 0;
+    uint32_t sectors_per_cluster = 0;
+    uint64_t free_clusters = 0;
+    uint64_t total_clusters = 0;
+};
+int dos_disk_free(char letter, DiskFree& out);   // 0 or -1 (unready or unmapped drive)
+int dos_version();                               // major version: 7
+// BIOS disk verify of one sector; drive 0 = A, 1 = B. The status byte (AH): 0 ok, 80h time-out.
+int bios_disk_verify(int drive, int head, int cylinder, int sector, int count);
+
+// --- programs ------------------------------------------------------------------------
+// Starts a program (DOS or host path) with the arguments as given and waits; argument 0 is
+// `program` as given. -1 when it cannot be started, otherwise its exit status.
+int dos_exec(const char* program, const std::vector<std::string>& args);
+// The platform's command interpreter: words split at blanks, >file, >>file and <file
+// redirections to DOS paths, the first word started as dos_exec does. -1 when it cannot start.
+int dos_command(const char* line);
+
+}  // namespace platform
