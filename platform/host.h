@@ -1,6 +1,7 @@
 // The host the devices run on: a window (SDL2) or the headless script runner.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 namespace platform {
@@ -13,8 +14,9 @@ public:
     // The system polled the mouse or the keyboard.
     enum class Poll { Mouse, Keyboard };
     virtual void poll(Poll kind) = 0;
-    // A blocking console key read in text mode: one byte; Escape at the end of input.
-    virtual int console_key() = 0;
+    // A blocking console key read in text mode: a BIOS key code (scan code high, character
+    // low); Escape (0x011B) at the end of input.
+    virtual uint16_t console_key() = 0;
     // The display switched between graphics and text mode.
     virtual void mode_changed(bool graphics) = 0;
     // The user asked the window to close.
