@@ -1,0 +1,26 @@
+// Filling the configuration from HALCYON.CFG, with the reader's console messages.
+#pragma once
+
+#include <string>
+
+#include "config/settings.h"
+
+namespace config {
+
+enum ReadResult { READ_DONE = 0, READ_CANNOT_OPEN = 1, READ_NO_MEMORY = 2 };
+
+// exe_dir with "halcyon.cfg" appended (a separator is added when exe_dir lacks one).
+std::string configuration_path(const std::string& exe_dir);
+
+// Reads the file into `config`: settings the file does not set keep their values, helpers it
+// does not name become unset, the lists are built anew. Prints the reader's lines and, when a
+// helper is missing, waits for a key. With READ_CANNOT_OPEN or READ_NO_MEMORY nothing is
+// printed and `config` is untouched.
+int read_configuration(const std::string& exe_dir, Configuration& config);
+int read_configuration(const std::string& exe_dir);  // into current()
+
+// Turns win_long_names off when the platform has no long names; runs after every filling.
+void apply_long_name_probe(Configuration& config);
+void apply_long_name_probe();
+
+}  // namespace config
