@@ -75,6 +75,8 @@ void keyboard_host_push(uint16_t code) {
     if (keyboard().buffer.size() < 15) keyboard().buffer.push_back(code);
 }
 
+int bios_buffer_room() { return 15 - static_cast<int>(keyboard().buffer.size()); }
+
 void keyboard_clear() {
     keyboard().buffer.clear();
     keyboard().pending_scan = -1;

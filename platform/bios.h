@@ -18,6 +18,8 @@ uint16_t bios_key_read();
 // Host side: a keystroke into the BIOS buffer (scan code high, character low).
 void keyboard_host_push(uint16_t code);
 void keyboard_clear();
+// Free places in the BIOS buffer (it holds 15 keys).
+int bios_buffer_room();
 
 // Console output (text mode): standard output, flushed.
 void console_write(std::string_view text);

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace platform {
 
@@ -30,5 +31,12 @@ void set_host(std::unique_ptr<Host> h);
 // Picks the host from HALCYON_VIDEO (headless, or the window); false with a message on
 // standard error when none can run.
 bool install_host_from_environment();
+
+}  // namespace platform
+
+namespace platform {
+
+// The executable's full DOS path, as DOS passes it in argv[0].
+std::string program_path();
 
 }  // namespace platform

@@ -97,4 +97,9 @@ void mouse_host_motion(int dx_pixels, int dy_pixels) {
 
 void mouse_host_buttons(int buttons) { driver().buttons = buttons; }
 
+void mouse_host_mickeys(int h, int v) {
+    driver().mickeys_h += h;
+    driver().mickeys_v += v;
+}
+
 }  // namespace platform

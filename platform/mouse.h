@@ -21,5 +21,7 @@ void mouse_get_mickey_ratio(int& h, int& v);
 // Host side: pointer motion in screen pixels (three mickeys each) and the button state.
 void mouse_host_motion(int dx_pixels, int dy_pixels);
 void mouse_host_buttons(int buttons);
+// Raw motion counts, as a physical mouse would report them.
+void mouse_host_mickeys(int h, int v);
 
 }  // namespace platform

@@ -1,0 +1,11 @@
+// The main screen's hot-region table.
+#pragma once
+
+#include "ui/hot_region.h"
+
+namespace core {
+
+// 48 regions in priority order, then the end record.
+extern const ui::HotRegion main_hot_regions[49];
+
+}  // namespace core

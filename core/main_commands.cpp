@@ -1,0 +1,79 @@
+#include "core/main_commands.h"
+
+#include <string>
+#include <vector>
+
+#include "config/settings.h"
+#include "platform/bios.h"
+#include "platform/dpmi.h"
+#include "screen/display.h"
+#include "screen/drawing.h"
+#include "screen/pointer.h"
+#include "screen/skin_sheet.h"
+#include "ui/status_line.h"
+#include "ui/work_buffer.h"
+
+namespace core {
+namespace {
+
+constexpr int ABOUT_X = 196, ABOUT_Y = 142, ABOUT_W = 248, ABOUT_H = 180;
+
+bool long_names_on() { return config::current().settings.win_long_names == 1; }
+
+void draw_sheet1(int sx, int sy, int w, int h, int x, int y) {
+    screen::put_image(screen::sheet_at(screen::sheet1, sx, sy), x, y, w, h, screen::SCREEN_W);
+}
+
+// One pass of a modal wait: follow the pointer for a frame.
+void track_pointer() {
+    screen::poll_mouse();
+    screen::wait_retrace();
+    screen::draw_pointer();
+}
+
+}  // namespace
+
+void show_welcome_line() {
+    ui::status_text(long_names_on()
+                        ? "Welcome to Kestrel Manager v1.1!                       Run mode: Win95"
+                        : "Welcome to Kestrel Manager v1.1!                      Run mode: MS-Dos");
+}
+
+void show_ready_line() {
+    ui::status_text(long_names_on()
+                        ? "Status: Ready                                          Run mode: Win95"
+                        : "Status: Ready                                         Run mode: MS-Dos");
+}
+
+void about_box() {
+    screen::hide_pointer();
+    screen::get_image(ui::work_buffer.data(), ABOUT_X, ABOUT_Y, ABOUT_W, ABOUT_H);
+    draw_sheet1(6, 77, 46, 17, 594, 0);
+    screen::put_image(screen::sheet_at(screen::sheet2, 392, 0), ABOUT_X, ABOUT_Y, ABOUT_W, ABOUT_H,
+                      screen::SCREEN_W);
+    screen::wait_release();
+    for (;;) {
+        track_pointer();
+        if (platform::key_waiting()) {
+            platform::read_key_byte();
+            break;
+        }
+        if (screen::pointer.mouse_buttons != 0) break;
+    }
+    screen::hide_pointer();
+    screen::put_image(ui::work_buffer.data(), ABOUT_X, ABOUT_Y, ABOUT_W, ABOUT_H, ABOUT_W);
+    draw_sheet1(594, 0, 46, 17, 594, 0);
+    screen::wait_release();
+}
+
+void show_free_memory() {
+    std::string text = "Memory free: " + std::to_string(platform::dpmi_largest_free_block()) + " bytes";
+    ui::status_message(text.c_str());
+}
+
+void exit_command() {
+    screen::hide_pointer();
+    screen::put_image_keyed(screen::sheet_at(screen::sheet1, 7, 96), 0, 460, 127, 18);
+}
+
+}  // namespace core

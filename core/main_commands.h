@@ -1,0 +1,14 @@
+// The small commands the main loop runs itself.
+#pragma once
+
+namespace core {
+
+void about_box();
+void show_free_memory();
+// The EXIT button's pressed look; the loop then ends as for the close box.
+void exit_command();
+// "Welcome ..." and "Status: Ready ..." with the run mode, 70 characters either way.
+void show_welcome_line();
+void show_ready_line();
+
+}  // namespace core

@@ -1,0 +1,191 @@
+#include "core/main_loop.h"
+
+#include "config/settings.h"
+#include "core/app_state.h"
+#include "core/command_ids.h"
+#include "core/hot_regions.h"
+#include "core/main_commands.h"
+#include "panels/drive_state.h"
+#include "panels/panel_state.h"
+#include "platform/bios.h"
+#include "platform/dos.h"
+#include "platform/host.h"
+#include "platform/vbe.h"
+#include "screen/display.h"
+#include "screen/drawing.h"
+#include "screen/pointer.h"
+#include "screen/skin_sheet.h"
+#include "screen/text.h"
+#include "ui/status_line.h"
+
+namespace core {
+namespace {
+
+using panels::active_panel;
+using panels::panel;
+using screen::pointer;
+
+// Guards of one click pass, for the panel active when the pass starts.
+struct Guards {
+    bool empty = false;          // E: the active panel holds no entries
+    bool no_selection = false;   // S: nothing is selected in it
+    bool bad_target = false;     // P: the inactive panel's path could not be entered
+};
+
+void draw_sheet1(int sx, int sy, int w, int h, int x, int y) {
+    screen::put_image(screen::sheet_at(screen::sheet1, sx, sy), x, y, w, h, screen::SCREEN_W);
+}
+
+void select_drive(char letter) {
+    if (platform::dos_select_drive(letter) == 0) panels::cur_drive = letter;
+}
+
+// Panels arrive with their listings later; until then both read as empty.
+Guards panel_guards() {
+    Guards g;
+    g.empty = true;
+    g.no_selection = true;
+    return g;
+}
+
+// Tries the inactive panel's path and comes back; the left button marks an unusable path.
+bool probe_other_path(bool mark_unusable) {
+    std::string& other = panel[panels::other_panel(active_panel)].path;
+    scratch_path = panel[active_panel].path;
+    bool failed = platform::dos_change_dir(other.c_str()) != 0;
+    if (failed && mark_unusable) other = " ";
+    platform::dos_change_dir(scratch_path.c_str());
+    return failed;
+}
+
+void reselect_active_directory(bool floppies_too) {
+    const std::string& path = panel[active_panel].path;
+    if (!path.empty() && path[0] != panels::cur_drive) select_drive(path[0]);
+    if (floppies_too || panels::cur_drive > 'B') platform::dos_change_dir(path.c_str());
+}
+
+void begin_click_pass() {
+    if (pointer.pointer_hidden == 0 && pointer.mouse_y < 17) screen::hide_pointer();
+    if (ui::idle_count > 3) ui::wipe_status_line();
+}
+
+void right_button_pass(int cmd) {
+    begin_click_pass();
+    Guards g = panel_guards();
+    probe_other_path(false);
+    if (cmd == CMD_LEFT_LIST || cmd == CMD_RIGHT_LIST) {
+        activate_panel(cmd == CMD_LEFT_LIST ? 1 : 2);
+        (void)g;   // the long-name line comes with the panels
+    }
+    reselect_active_directory(true);
+    ui::idle_count = 0;
+}
+
+// Runs the command under the pointer unless one of its guards holds. Returns the command id
+// the end-of-pass test sees (EXIT turns into the close box).
+int dispatch(int cmd, const Guards& g) {
+    switch (cmd) {
+        case CMD_EXIT:
+            exit_command();
+            pointer.mouse_buttons = 1;
+            return CMD_CLOSE_BOX;
+        case CMD_LEFT_PATH:
+            activate_panel(1);
+            break;
+        case CMD_RIGHT_PATH:
+            activate_panel(2);
+            break;
+        case CMD_ABOUT:
+            about_box();
+            break;
+        default:
+            // Commands still to come do nothing yet.
+            (void)g;
+            break;
+    }
+    return cmd;
+}
+
+int left_button_pass(int cmd) {
+    begin_click_pass();
+    Guards g = panel_guards();
+    const std::string& other = panel[panels::other_panel(active_panel)].path;
+    if (!other.empty() && other[0] != ' ' && other_path_probed == 0) {
+        g.bad_target = probe_other_path(true);
+        other_path_probed = 1;
+    }
+    cmd = dispatch(cmd, g);
+    reselect_active_directory(false);
+    ui::idle_count = 0;
+    return cmd;
+}
+
+// Key 'r': the mode, the palette and the whole screen drawn again.
+void full_redraw() {
+    screen::query_mode();
+    screen::set_display_mode();
+    screen::upload_palette(screen::palette.data());
+    screen::show_full_sheet(screen::sheet1.data());
+    screen::fill_rect(50, 357, 112, 24, 32);
+    screen::fill_rect(204, 357, 99, 24, 32);
+    screen::fill_rect(2, 49, 292, 306, 21);
+    screen::fill_rect(337, 49, 292, 306, 21);
+    screen::reset_pointer();
+    int active = active_panel;
+    activate_panel(panels::other_panel(active));
+    activate_panel(active);
+}
+
+void handle_key() {
+    if (!platform::key_waiting()) return;
+    int key = platform::read_key_byte();
+    if (key == 'r' || key == 'R') full_redraw();
+    else if (key == 'm' || key == 'M') show_free_memory();
+}
+
+void age_status_line() {
+    int delay = config::current().settings.status_delay;
+    if (ui::idle_count == delay) ui::wipe_status_line();
+    if (ui::idle_count == delay + 50) {
+        screen::hide_pointer();
+        show_ready_line();
+    }
+    ++ui::idle_count;
+}
+
+}  // namespace
+
+void activate_panel(int p) {
+    if (active_panel != p) {
+        const std::string& path = panel[p].path;
+        if (!path.empty()) select_drive(path[0]);
+        platform::dos_change_dir(path.c_str());
+        screen::hide_pointer();
+        active_panel = p;
+        int active_x = p == 1 ? 0 : 335, inactive_x = p == 1 ? 335 : 0;
+        draw_sheet1(5, 138, 264, 20, active_x, 17);
+        draw_sheet1(5, 159, 264, 20, inactive_x, 17);
+        other_path_probed = 0;
+    }
+    screen::hide_pointer();
+    if (active_panel == 1) draw_sheet1(262, 51, 30, 77, 305, 167);
+    else draw_sheet1(305, 167, 30, 77, 305, 167);
+}
+
+void run_main_loop() {
+    for (;;) {
+        screen::poll_mouse();
+        handle_key();
+        int cmd = ui::hit_test(main_hot_regions, pointer.mouse_x, pointer.mouse_y);
+        if (pointer.mouse_buttons == 2) right_button_pass(cmd);
+        else if (pointer.mouse_buttons == 1) cmd = left_button_pass(cmd);
+        if (dclick_count > 0) --dclick_count;
+        screen::wait_retrace();
+        screen::draw_pointer();
+        age_status_line();
+        if (exit_requested == 1 || (cmd == CMD_CLOSE_BOX && pointer.mouse_buttons == 1)) break;
+        if (platform::host().close_requested()) break;
+    }
+}
+
+}  // namespace core

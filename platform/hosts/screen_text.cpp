@@ -1,0 +1,86 @@
+#include "platform/hosts/screen_text.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "platform/cp437.h"
+#include "platform/pcx.h"
+#include "skin_layout.h"
+
+namespace platform {
+namespace {
+
+constexpr int W = 640, H = 480;
+constexpr uint8_t CELL_BACKGROUND = 21;
+// Caret and substitute dot are drawn by the system, never as text to be read.
+bool readable_code(int c) { return c != 128 && c != 158; }
+
+}  // namespace
+
+ScreenText::ScreenText(const uint8_t* sheet1) {
+    for (int c = 32; c <= 239; ++c) {
+        if (!readable_code(c)) continue;
+        int sx = 24 + 8 * ((c - 30) % 30), sy = 266 + 12 * ((c - 30) / 30);
+        Mask m{};
+        for (int r = 0; r < 12; ++r)
+            for (int b = 0; b < 8; ++b)
+                if (sheet1[(sy + r) * W + sx + b] != CELL_BACKGROUND) m[r] |= 1 << b;
+        bool known = false;   // the first code with a shape wins (the blank before 255's twin)
+        for (const auto& g : glyphs_) known = known || g.first == m;
+        if (!known) glyphs_.emplace_back(m, c);
+    }
+}
+
+int ScreenText::recognise(const uint8_t* picture, int x, int y) const {
+    if (x < 0 || y < 0 || x + 8 > W || y + 12 > H) return -1;
+    int colours[2] = {-1, -1};
+    for (int r = 0; r < 12; ++r)
+        for (int b = 0; b < 8; ++b) {
+            int v = picture[(y + r) * W + x + b];
+            if (v == colours[0] || v == colours[1]) continue;
+            if (colours[0] < 0) colours[0] = v;
+            else if (colours[1] < 0) colours[1] = v;
+            else return -1;   // three colours: not a cell of text
+        }
+    if (colours[1] < 0) return ' ';
+    // Try each colour as the strokes; a shape and its inverse (half blocks) read as the one
+    // whose background is the more common one in the cell.
+    int best = -1, best_background = -1;
+    for (int fg_index = 0; fg_index < 2; ++fg_index) {
+        int fg = colours[fg_index];
+        Mask m{};
+        int background_pixels = 0;
+        for (int r = 0; r < 12; ++r)
+            for (int b = 0; b < 8; ++b) {
+                if (picture[(y + r) * W + x + b] == fg) m[r] |= 1 << b;
+                else ++background_pixels;
+            }
+        for (const auto& g : glyphs_)
+            if (g.first == m && background_pixels > best_background) {
+                best = g.second;
+                best_background = background_pixels;
+            }
+    }
+    return best;
+}
+
+std::string ScreenText::read(const uint8_t* picture, int x, int y, int n) const {
+    std::string out;
+    for (int i = 0; i < n; ++i) {
+        int c = recognise(picture, x + 8 * i, y);
+        out += c < 0 ? std::string("?") : cp437_to_utf8(static_cast<uint8_t>(c));
+    }
+    return out;
+}
+
+std::vector<uint8_t> load_sheet1_from(const std::string& exe_path) {
+    std::ifstream f(exe_path, std::ios::binary);
+    std::vector<uint8_t> data((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    if (data.size() < static_cast<size_t>(skin::SHEET1_DISTANCE)) return {};
+    std::vector<uint8_t> sheet(W * H, 0);
+    size_t start = data.size() - skin::SHEET1_DISTANCE;
+    pcx_decode(data.data() + start, data.size() - start, sheet.data(), sheet.size());
+    return sheet;
+}
+
+}  // namespace platform

@@ -1,0 +1,14 @@
+// Rectangle copies and fills on the screen; only the right and bottom edges are clipped.
+#pragma once
+
+#include <cstdint>
+
+namespace screen {
+
+// Results: 1 and nothing drawn when the rectangle lies off the screen, 0 otherwise.
+int put_image(const uint8_t* source, int x, int y, int w, int h, int pitch);
+int put_image_keyed(const uint8_t* sheet_source, int x, int y, int w, int h);   // colour 0 kept
+int get_image(uint8_t* destination, int x, int y, int w, int h);                // packed, pitch w
+void fill_rect(int x, int y, int w, int h, uint8_t colour);
+
+}  // namespace screen

@@ -1,0 +1,93 @@
+#include "screen/text.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+#include "screen/display.h"
+#include "screen/drawing.h"
+#include "screen/skin_sheet.h"
+
+namespace screen {
+namespace {
+
+constexpr uint8_t CELL_BACKGROUND = 21;
+constexpr int TEXT_SCRATCH_BYTES = 30720;
+
+uint8_t substitute(uint8_t c) {
+    if (c == 255) return ' ';
+    if (c > 239) return SUBSTITUTE_CODE;
+    if (c < 32) return ' ';
+    return c;
+}
+
+const uint8_t* glyph(uint8_t c) {
+    return sheet_at(sheet1, 24 + 8 * ((c - 30) % 30), 266 + 12 * ((c - 30) / 30));
+}
+
+// Renders into 12 rows of a 640-wide buffer; returns the number of cells used.
+int render(const char* text, uint8_t* rows, bool recolour, uint8_t fg, uint8_t bg) {
+    int i = 0, extra = 0;
+    for (; text[i] && i < MAX_TEXT_CELLS && i + extra < MAX_TEXT_CELLS; ++i) {
+        uint8_t c = static_cast<uint8_t>(text[i]);
+        int cells = 1;
+        if (c == '\t') {
+            // A tab is always four blanks, wherever it stands.
+            c = ' ';
+            cells = std::min(4, MAX_TEXT_CELLS - (i + extra));
+        }
+        const uint8_t* g = glyph(substitute(c));
+        for (int k = 0; k < cells; ++k) {
+            uint8_t* cell = rows + 8 * (i + extra + k);
+            for (int r = 0; r < 12; ++r) {
+                const uint8_t* src = g + r * SCREEN_W;
+                uint8_t* dst = cell + r * SCREEN_W;
+                if (!recolour) {
+                    std::memcpy(dst, src, 8);
+                    continue;
+                }
+                for (int b = 0; b < 8; ++b) dst[b] = src[b] == CELL_BACKGROUND ? bg : fg;
+            }
+        }
+        if (text[i] == '\t') extra += 3;
+    }
+    return std::min(i + extra, MAX_TEXT_CELLS);
+}
+
+void draw(int x, int y, const char* text, bool recolour, uint8_t fg, uint8_t bg) {
+    int cells = render(text, text_scratch.data(), recolour, fg, bg);
+    if (cells > 0) put_image(text_scratch.data(), x, y, 8 * cells, 12, SCREEN_W);
+}
+
+}  // namespace
+
+bool allocate_text_scratch() {
+    try {
+        text_scratch.assign(TEXT_SCRATCH_BYTES, 0);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
+}
+
+void draw_text(int x, int y, const char* text, uint8_t foreground, uint8_t background) {
+    draw(x, y, text, true, foreground, background);
+}
+
+void draw_text_raw(int x, int y, const char* text) { draw(x, y, text, false, 0, 0); }
+
+void render_text_line(int n, const char* text, uint8_t* destination) {
+    render(text, destination + 12 * n * SCREEN_W, false, 0, 0);
+}
+
+int attribute_string(uint8_t attributes, char* out) {
+    out[0] = attributes & 0x01 ? 'R' : '-';
+    out[1] = attributes & 0x04 ? 'S' : '-';
+    out[2] = attributes & 0x02 ? 'H' : '-';
+    out[3] = attributes & 0x20 ? 'A' : '-';
+    out[4] = attributes & 0x10 ? 'D' : '-';
+    out[5] = 0;
+    return attributes & 0x10 ? 1 : 0;
+}
+
+}  // namespace screen

@@ -1,0 +1,127 @@
+#include "e2e/e2e_kit.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace e2e {
+
+std::string build_dir() { return HALCYON_BUILD_DIR; }
+
+std::vector<std::string> Result::reads() const {
+    std::vector<std::string> out;
+    std::istringstream in(output);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind("read ", 0) != 0) continue;
+        size_t colon = line.find(": ");
+        out.push_back(colon == std::string::npos ? "" : line.substr(colon + 2));
+    }
+    return out;
+}
+
+std::string Result::read_at(int x, int y) const {
+    std::string prefix = "read " + std::to_string(x) + " " + std::to_string(y) + ": ";
+    std::istringstream in(output);
+    std::string line, found = "<none>";
+    while (std::getline(in, line))
+        if (line.rfind(prefix, 0) == 0) found = line.substr(prefix.size());
+    return found;
+}
+
+Sandbox::Sandbox() {
+    char tmpl[] = "/tmp/halcyon-e2e-XXXXXX";
+    root_ = mkdtemp(tmpl);
+    make_dir("c");
+    make_dir("xdg");
+    exe_ = build_dir() + "/halcyon.exe";
+    cwd = root_ + "/c";
+    env["HALCYON_DRIVES"] = "C=" + root_ + "/c";
+}
+
+Sandbox::~Sandbox() {
+    std::error_code ec;
+    // Leave the tree for a look when a run asked to keep it.
+    if (!std::getenv("HALCYON_KEEP_SANDBOX")) fs::remove_all(root_, ec);
+}
+
+std::string Sandbox::make_dir(const std::string& relative) {
+    std::string path = root_ + "/" + relative;
+    fs::create_directories(path);
+    return path;
+}
+
+void Sandbox::write_file(const std::string& relative, const std::string& content) {
+    fs::path path = fs::path(root_) / relative;
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << content;
+}
+
+std::string Sandbox::read_file(const std::string& relative) const {
+    std::ifstream f(fs::path(root_) / relative, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+bool Sandbox::exists(const std::string& relative) const {
+    return fs::exists(fs::symlink_status(fs::path(root_) / relative));
+}
+
+void Sandbox::use_copied_exe(const std::string& name, bool with_config) {
+    std::string dir = make_dir("prog");
+    exe_ = dir + "/" + name;
+    fs::copy_file(build_dir() + "/halcyon.exe", exe_, fs::copy_options::overwrite_existing);
+    fs::permissions(exe_, fs::perms::owner_all);
+    if (with_config)
+        fs::copy_file(build_dir() + "/HALCYON.CFG", dir + "/HALCYON.CFG",
+                      fs::copy_options::overwrite_existing);
+}
+
+void Sandbox::write_config(const std::string& text) {
+    write_file("prog/HALCYON.CFG", text);
+}
+
+Result Sandbox::run(const std::string& script, int timeout_seconds) {
+    std::string script_path = root_ + "/script.txt";
+    std::ofstream(script_path) << script;
+    int out_pipe[2];
+    if (pipe(out_pipe) != 0) return {};
+    pid_t pid = fork();
+    if (pid == 0) {
+        dup2(out_pipe[1], STDOUT_FILENO);
+        close(out_pipe[0]);
+        close(out_pipe[1]);
+        int null_in = open("/dev/null", O_RDONLY);
+        dup2(null_in, STDIN_FILENO);
+        setenv("HALCYON_VIDEO", "headless", 1);
+        setenv("HALCYON_SCRIPT", script_path.c_str(), 1);
+        setenv("XDG_DATA_HOME", (root_ + "/xdg").c_str(), 1);
+        for (const auto& [k, v] : env) setenv(k.c_str(), v.c_str(), 1);
+        if (chdir(cwd.c_str()) != 0) _exit(126);
+        alarm(static_cast<unsigned>(timeout_seconds));
+        execl(exe_.c_str(), exe_.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(out_pipe[1]);
+    Result r;
+    char buf[4096];
+    ssize_t n;
+    while ((n = read(out_pipe[0], buf, sizeof buf)) > 0) r.output.append(buf, static_cast<size_t>(n));
+    close(out_pipe[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+}  // namespace e2e

@@ -1,0 +1,150 @@
+// Start-up, the status line's timing, About, EXIT, the close box and every fatal path.
+#include <gtest/gtest.h>
+
+#include "e2e/e2e_kit.h"
+
+namespace {
+
+const std::string WELCOME =
+    "Welcome to Kestrel Manager v1.1!                       Run mode: Win95";
+const std::string READY =
+    "Status: Ready                                          Run mode: Win95";
+const std::string FAREWELL = "Thank You for using Kestrel Manager.\n";
+
+// Every helper declared absent, so start-up never pauses for a key.
+std::string quiet_config(const std::string& extra = "") {
+    return "PKUNZIP=\"none\"\nPKZIP=\"none\"\nP_ARJ=\"none\"\nP_RAR=\"none\"\nP_LHA=\"none\"\n"
+           "HEX_EDIT=\"none\"\nTEXT_EDIT=\"none\"\nRELABEL=\"none\"\nFORMAT=\"none\"\n"
+           "SHELL=\"none\"\n" + extra;
+}
+
+bool ends_with(const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+TEST(Startup, WelcomeLineThenWipeThenReadyAtTheirPasses) {
+    e2e::Sandbox box;
+    box.use_copied_exe();
+    box.write_config(quiet_config("status_delay=20;\n"));
+    auto r = box.run("wait 10\nread 23 3 70\nwait 30\nread 23 3 70\nwait 60\nread 23 3 70\n");
+    auto reads = r.reads();
+    ASSERT_EQ(reads.size(), 3u) << r.output;
+    EXPECT_EQ(reads[0], WELCOME);
+    EXPECT_EQ(reads[1], std::string(70, ' '));
+    EXPECT_EQ(reads[2], READY);
+}
+
+TEST(Startup, DefaultConfigurationStartsWithoutPause) {
+    e2e::Sandbox box;
+    auto r = box.run("wait 5\nread 23 3 70\nclick 60 468\n");
+    EXPECT_EQ(r.read_at(23, 3), WELCOME);
+    EXPECT_EQ(r.output.find("Press any key"), std::string::npos) << r.output;
+    EXPECT_TRUE(ends_with(r.output, FAREWELL)) << r.output;
+}
+
+TEST(Startup, StartupLinesInOrder) {
+    e2e::Sandbox box;
+    box.use_copied_exe();
+    box.write_config(quiet_config());
+    auto r = box.run("wait 2\nclick 60 468\n");
+    size_t reading = r.output.find("Reading configuration file:\n");
+    size_t lfn = r.output.find("Long filenames supported.\n");
+    size_t init = r.output.find("Initializing...\n");
+    ASSERT_NE(reading, std::string::npos) << r.output;
+    EXPECT_LT(reading, lfn);
+    EXPECT_LT(lfn, init);
+    EXPECT_TRUE(ends_with(r.output, FAREWELL));
+    EXPECT_EQ(r.status, 0);
+}
+
+TEST(Startup, ExitAndCloseBoxEndWithFarewell) {
+    for (const char* script : {"wait 3\nclick 60 468\nwait 5\n", "wait 3\nclick 8 8\nwait 5\n"}) {
+        e2e::Sandbox box;
+        auto r = box.run(script);
+        EXPECT_TRUE(ends_with(r.output, FAREWELL)) << script << r.output;
+    }
+}
+
+TEST(Startup, ScriptEndWithoutExitEndsQuietly) {
+    e2e::Sandbox box;
+    auto r = box.run("wait 3\n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.output.find(FAREWELL), std::string::npos);
+}
+
+TEST(Startup, AboutBoxShowsAndGoesAway) {
+    e2e::Sandbox box;
+    std::string shot_open = box.root() + "/about.png", shot_closed = box.root() + "/closed.png";
+    auto r = box.run("wait 3\nmove 400 470\nwait 2\nread 23 3 70\nclick 610 8\nwait 5\nshot " +
+                     shot_open + "\nread 23 3 70\nkey x\nwait 5\nshot " + shot_closed +
+                     "\nread 23 3 70\nclick 60 468\n");
+    EXPECT_TRUE(box.exists("about.png"));
+    EXPECT_TRUE(ends_with(r.output, FAREWELL)) << r.output;
+}
+
+struct FatalCase {
+    const char* name;
+    std::map<std::string, std::string> env;
+    std::string lines;
+};
+
+TEST(Startup, FatalPathsPrintTheirLines) {
+    const std::string vesa =
+        "VESA v1.2 compatible SVGA card required. (Min. 512KB video memory) \n"
+        "If you have some older VGA card you may have VESA drivers in disk?\n"
+        "If so, run them and try again...\n";
+    const std::string mouse = "Mouse required! If your mouse is connected, run it's mouse drivers.\n";
+    const FatalCase cases[] = {
+        {"no mouse", {{"HALCYON_NO_MOUSE", "1"}}, mouse},
+        {"no display extension", {{"HALCYON_NO_VBE", "1"}}, vesa},
+        {"448 KB", {{"HALCYON_VIDEO_KB", "448"}}, vesa},
+        {"no mode", {{"HALCYON_NO_MODE", "1"}}, "VESA mode 640x480 with 256 colors not supported.\n"},
+        {"mouse before display", {{"HALCYON_NO_MOUSE", "1"}, {"HALCYON_NO_VBE", "1"}}, mouse},
+    };
+    for (const auto& c : cases) {
+        e2e::Sandbox box;
+        for (const auto& [k, v] : c.env) box.env[k] = v;
+        auto r = box.run("wait 5\nclick 60 468\n");
+        EXPECT_TRUE(ends_with(r.output, c.lines)) << c.name << ":\n" << r.output;
+        EXPECT_EQ(r.output.find(FAREWELL), std::string::npos) << c.name;
+    }
+}
+
+TEST(Startup, ExactlyHalfAMegabyteOfVideoMemoryIsEnough) {
+    e2e::Sandbox box;
+    box.env["HALCYON_VIDEO_KB"] = "512";
+    auto r = box.run("wait 5\nread 23 3 70\nclick 60 468\n");
+    EXPECT_EQ(r.read_at(23, 3), WELCOME);
+}
+
+TEST(Startup, RenamedExecutableCannotFindItsSheets) {
+    e2e::Sandbox box;
+    box.use_copied_exe("kestrel.exe");
+    auto r = box.run("wait 5\n");
+    EXPECT_TRUE(ends_with(r.output, "Required data file not found!\n"
+                                    "All data files should be in the same directory with EXE.\n"))
+        << r.output;
+}
+
+TEST(Startup, MissingConfigurationAsksAndAnswerDecides) {
+    const std::string question =
+        "\nCan't open HALCYON.CFG file!\n"
+        "Configuration file must be in same directory with exe.\n"
+        "Use default (Y/N)?\n";
+    {
+        e2e::Sandbox box;
+        box.use_copied_exe("halcyon.exe", false);
+        auto r = box.run("key n\nwait 5\n");
+        EXPECT_TRUE(ends_with(r.output, question)) << r.output;
+    }
+    {
+        e2e::Sandbox box;
+        box.use_copied_exe("halcyon.exe", false);
+        auto r = box.run("key Y\nwait 5\nread 23 3 70\nclick 60 468\n");
+        EXPECT_NE(r.output.find(question), std::string::npos) << r.output;
+        EXPECT_EQ(r.read_at(23, 3), WELCOME);
+        EXPECT_TRUE(ends_with(r.output, FAREWELL)) << r.output;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,32 @@
+#include "ui/status_line.h"
+
+#include "screen/drawing.h"
+#include "screen/pointer.h"
+#include "screen/text.h"
+
+namespace ui {
+namespace {
+
+constexpr int LINE_X = 18, LINE_Y = 1, LINE_W = 575, LINE_H = 15;
+constexpr int TEXT_X = 23, TEXT_Y = 3;
+constexpr uint8_t FACE = 32, TEXT_COLOUR = 47;
+
+}  // namespace
+
+void wipe_status_line() {
+    screen::hide_pointer();
+    screen::fill_rect(LINE_X, LINE_Y, LINE_W, LINE_H, FACE);
+}
+
+void status_text(const char* text) {
+    screen::hide_pointer();
+    screen::draw_text(TEXT_X, TEXT_Y, text, TEXT_COLOUR, FACE);
+}
+
+void status_message(const char* text) {
+    wipe_status_line();
+    status_text(text);
+    idle_count = 0;
+}
+
+}  // namespace ui

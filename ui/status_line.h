@@ -1,0 +1,16 @@
+// The status line at the top of the screen and the idle count that ages its message.
+#pragma once
+
+namespace ui {
+
+// Passes since the last click or status message; the main loop wipes the message when it
+// reaches status_delay.
+inline int idle_count = 0;
+
+void wipe_status_line();
+// Wipes the line, writes the text and restarts the idle count.
+void status_message(const char* text);
+// Writes the text over the line without wiping or touching the idle count.
+void status_text(const char* text);
+
+}  // namespace ui
