@@ -1,0 +1,100 @@
+#include "ui/text_editors.h"
+
+#include <algorithm>
+
+namespace ui {
+namespace {
+
+bool in(int c, int lo, int hi) { return c >= lo && c <= hi; }
+
+// Characters both editors take besides their own extras.
+bool name_sign(int c) { return in(c, 0x21, 0x29) || in(c, 0x2B, 0x2D) || in(c, 0x7B, 0x7E); }
+
+}  // namespace
+
+void AppendingEditor::start(const std::string& initial) {
+    text = initial;
+    size_t at = text.find('.');
+    dot = at != std::string::npos;
+    dot_index = dot ? static_cast<int>(at) + 1 : 0;
+}
+
+void AppendingEditor::key(int c) {
+    if (in(c, 'a', 'z')) c -= 32;
+    if (c == 8) {
+        if (!text.empty()) {
+            if (text.back() == '.') {
+                dot = false;
+                dot_index = 0;
+            }
+            text.pop_back();
+        }
+    } else if (c == '*') {
+        text += '*';
+    } else if (c == '.') {
+        if (!dot) {
+            text += '.';
+            dot = true;
+            dot_index = static_cast<int>(text.size());
+        }
+    } else if (in(c, 0x30, 0x60) || name_sign(c)) {
+        text += static_cast<char>(c);
+    }
+    // A ninth character before the dot, or a fourth after it, goes again at once.
+    int length = static_cast<int>(text.size());
+    if (!dot && length > 8) text.pop_back();
+    if (dot && length - dot_index > 3) text.pop_back();
+}
+
+void LongNameEditor::start(const std::string& initial) {
+    text = initial.substr(0, MAX_LENGTH);
+    caret = static_cast<int>(text.size());
+    first_visible = std::max(0, caret - WINDOW);
+}
+
+void LongNameEditor::key(uint16_t peeked, int byte) {
+    int length = static_cast<int>(text.size());
+    switch (peeked) {
+        case GREY_HOME:
+            caret = first_visible = 0;
+            return;
+        case GREY_END:
+            first_visible = std::max(0, length - WINDOW);
+            caret = length;
+            return;
+        case GREY_LEFT:
+            caret = std::max(0, caret - 1);
+            return;
+        case GREY_RIGHT:
+            caret = std::min(length, caret + 1);
+            return;
+        case GREY_DELETE:
+            if (caret < length) text.erase(static_cast<size_t>(caret), 1);
+            return;
+        default:
+            break;
+    }
+    if (byte == 8) {
+        if (!text.empty() && caret > 0) text.erase(static_cast<size_t>(--caret), 1);
+        return;
+    }
+    bool takes = byte == '*' || byte == '.' || byte == ' ' || in(byte, 0x30, 0x7A) || name_sign(byte);
+    if (takes && length < MAX_LENGTH) text.insert(static_cast<size_t>(caret++), 1, static_cast<char>(byte));
+}
+
+int LongNameEditor::scroll_to_caret() {
+    int column = caret - first_visible;
+    if (column > WINDOW) ++first_visible;
+    if (column < 0) --first_visible;
+    return caret - first_visible;
+}
+
+std::string LongNameEditor::window_text() const {
+    int length = static_cast<int>(text.size());
+    if (length <= WINDOW) return text.substr(static_cast<size_t>(std::min(first_visible, length)));
+    int column = caret - first_visible;
+    size_t n = column == WINDOW && caret == length ? WINDOW : WINDOW + 1;
+    return text.substr(static_cast<size_t>(first_visible), n);
+}
+
+}  // namespace ui

@@ -1,0 +1,45 @@
+// The two editors of the text-entry field: pure edit state and rules, no drawing.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace ui {
+
+// Typing at the end only, kept to an 8.3 name; keys are taken in upper case.
+struct AppendingEditor {
+    std::string text;
+    bool dot = false;
+    int dot_index = 0;   // just after the dot, 0 without one
+
+    void start(const std::string& initial);
+    void key(int c);
+};
+
+// A moving caret over up to 254 characters, shown 13 or 14 at a time.
+struct LongNameEditor {
+    static constexpr int MAX_LENGTH = 254;
+    static constexpr int WINDOW = 13;
+    std::string text;
+    int caret = 0;
+    int first_visible = 0;
+
+    void start(const std::string& initial);
+    // A key as the name dialog sees it: the peeked BIOS code picks the grey cursor keys,
+    // otherwise the byte read is the key.
+    void key(uint16_t peeked, int byte);
+    // Keeps the caret inside the window; returns the caret's column.
+    int scroll_to_caret();
+    // The characters shown in the field after scroll_to_caret.
+    std::string window_text() const;
+    bool more_left() const { return first_visible > 0; }
+    bool more_right() const { return static_cast<int>(text.size()) - first_visible > 14; }
+};
+
+// BIOS codes of the grey keys the name dialog looks for.
+enum : uint16_t {
+    GREY_HOME = 0x47E0, GREY_END = 0x4FE0, GREY_LEFT = 0x4BE0, GREY_RIGHT = 0x4DE0,
+    GREY_DELETE = 0x53E0,
+};
+
+}  // namespace ui

@@ -1,0 +1,136 @@
+#include "ui/text_entry.h"
+
+#include "platform/bios.h"
+#include "screen/display.h"
+#include "screen/drawing.h"
+#include "screen/pointer.h"
+#include "screen/text.h"
+#include "ui/modal_loop.h"
+#include "ui/pressed_button.h"
+#include "ui/text_editors.h"
+
+namespace ui {
+namespace {
+
+constexpr int BOX_X = 210, BOX_Y = 125, BOX_W = 220, BOX_H = 69;
+constexpr int FIELD_X = 300, FIELD_Y = 168, FIELD_W = 115, FIELD_H = 13;
+constexpr int TEXT_X = 303, TEXT_Y = 169;
+constexpr int OK = 1, CANCEL = 2;
+constexpr int ACCEPTED = 1, CANCELLED = 0;
+constexpr uint8_t FIELD_COLOUR = 0, TEXT_COLOUR = 47, FACE = 32;
+
+const HotRegion TABLE[] = {{OK, 217, 132, 69, 25}, {CANCEL, 217, 161, 69, 25}, {END_OF_TABLE, 0, 0, 0, 0}};
+
+void draw_sheet(const screen::SkinSheet& sheet, int sx, int sy, int w, int h, int x, int y) {
+    screen::put_image(screen::sheet_at(sheet, sx, sy), x, y, w, h, screen::SCREEN_W);
+}
+
+void draw_field_text(const std::string& text) {
+    screen::fill_rect(FIELD_X, FIELD_Y, FIELD_W, FIELD_H, FIELD_COLOUR);
+    screen::draw_text(TEXT_X, TEXT_Y, text.c_str(), TEXT_COLOUR, FIELD_COLOUR);
+}
+
+void draw_appending(const AppendingEditor& e) {
+    screen::hide_pointer();
+    draw_field_text(e.text + static_cast<char>(screen::CARET_CODE));
+}
+
+void draw_caret_block(int column) {
+    screen::fill_rect(TEXT_X + 8 * column, 177, 7, 4, 255);
+}
+
+void draw_long_name_opening(const LongNameEditor& e) {
+    screen::hide_pointer();
+    int length = static_cast<int>(e.text.size());
+    draw_field_text(length > LongNameEditor::WINDOW ? e.text.substr(e.first_visible, 13) : e.text);
+    screen::wait_retrace();
+    draw_caret_block(e.caret - e.first_visible);
+    if (e.more_left()) draw_sheet(screen::sheet1, 164, 101, 35, 5, 300, 159);
+}
+
+void draw_long_name(LongNameEditor& e) {
+    screen::fill_rect(FIELD_X, FIELD_Y, FIELD_W, FIELD_H, FIELD_COLOUR);
+    int column = e.scroll_to_caret();
+    std::string window = e.window_text();
+    const screen::PointerState& p = screen::pointer;
+    if (p.pointer_hidden == 0 && p.mouse_y > 153 && p.mouse_y < 181 && p.mouse_x > 284 && p.mouse_x < 415)
+        screen::hide_pointer();
+    screen::draw_text(TEXT_X, TEXT_Y, window.c_str(), TEXT_COLOUR, FIELD_COLOUR);
+    screen::wait_retrace();
+    if (e.more_left()) draw_sheet(screen::sheet1, 164, 101, 35, 5, 300, 159);
+    else screen::fill_rect(300, 159, 35, 5, FACE);
+    if (e.more_right()) draw_sheet(screen::sheet1, 164, 107, 35, 5, 380, 159);
+    else screen::fill_rect(380, 159, 35, 5, FACE);
+    draw_caret_block(column);
+}
+
+// Reads one key the way the dialog's user does. `peeked` is 0 unless the name dialog peeked.
+int read_key(KeyReading reading, uint16_t& peeked, bool& dropped) {
+    peeked = 0;
+    dropped = false;
+    if (reading == KeyReading::NameDialog) {
+        peeked = platform::bios_key_peek();
+        if (peeked == GREY_HOME || peeked == GREY_END || peeked == GREY_DELETE || peeked == 0) {
+            platform::read_key_byte();
+            dropped = true;
+            return 0;
+        }
+    }
+    return platform::read_key_byte();
+}
+
+}  // namespace
+
+EntryAnswer text_entry(const Caption& caption, const std::string& initial, Editor editor,
+                       KeyReading reading) {
+    SavedRect saved = save_rect(BOX_X, BOX_Y, BOX_W, BOX_H);
+    draw_sheet(screen::sheet1, 338, 213, BOX_W, BOX_H, BOX_X, BOX_Y);
+    draw_sheet(*caption.sheet, caption.sheet_x, caption.sheet_y, caption.w, caption.h, caption.x, caption.y);
+    AppendingEditor appending;
+    LongNameEditor long_name;
+    if (editor == Editor::Appending) {
+        appending.start(initial);
+        draw_appending(appending);
+    } else {
+        long_name.start(initial);
+        draw_long_name_opening(long_name);
+    }
+
+    // Keys first, then the mouse, one pass a frame.
+    int result = -1;
+    while (result < 0) {
+        if (platform::key_waiting()) {
+            uint16_t peeked;
+            bool dropped;
+            int key = read_key(reading, peeked, dropped);
+            if (!dropped && key == 27) {
+                result = CANCELLED;
+                break;
+            }
+            if (editor == Editor::Appending) {
+                if (!dropped) appending.key(key);
+                draw_appending(appending);
+            } else {
+                long_name.key(peeked, dropped ? 0 : key);
+                draw_long_name(long_name);
+            }
+            if (!dropped && key == 13) result = ACCEPTED;
+        }
+        DialogPass pass = dialog_pass(TABLE);
+        if (pass.buttons == 1 && (pass.hit == OK || pass.hit == CANCEL)) {
+            screen::hide_pointer();
+            draw_pressed(dialog_button(217, pass.hit == OK ? 132 : 161));
+            result = pass.hit == OK ? ACCEPTED : CANCELLED;
+        } else if (pass.buttons == 2) {
+            result = CANCELLED;
+        }
+    }
+    screen::wait_release();
+    restore_rect(saved);
+    EntryAnswer answer;
+    answer.accepted = result == ACCEPTED;
+    answer.text = editor == Editor::Appending ? appending.text : long_name.text;
+    return answer;
+}
+
+}  // namespace ui

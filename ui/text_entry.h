@@ -1,0 +1,30 @@
+// The text-entry dialog: Ok and Cancel on the left, a one-line field under a caption.
+#pragma once
+
+#include <string>
+
+#include "screen/skin_sheet.h"
+
+namespace ui {
+
+// The caption's picture and where it goes inside the dialog.
+struct Caption {
+    const screen::SkinSheet* sheet;
+    int sheet_x, sheet_y, w, h;
+    int x, y;
+};
+
+enum class Editor { Appending, LongName };
+// The name dialogs (RENAME, MAKE DIR, COPY AS) peek at each key first, so the two bytes of a
+// grey cursor key are handled as one key.
+enum class KeyReading { Plain, NameDialog };
+
+struct EntryAnswer {
+    bool accepted = false;
+    std::string text;
+};
+
+EntryAnswer text_entry(const Caption& caption, const std::string& initial, Editor editor,
+                       KeyReading reading);
+
+}  // namespace ui
