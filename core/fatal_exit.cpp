@@ -2,6 +2,7 @@
 #include "platform/dos.h"
 #include "platform/vbe.h"
 #include "core/startup.h"
+#include "panels/drives.h"
 #include "panels/panel_state.h"
 
 namespace core {
@@ -32,7 +33,7 @@ const char* fatal_lines(int code) {
 void fatal_exit(int code) {
     platform::bios_set_text_mode();
     const std::string& left = panels::panel[1].path;
-    if (!left.empty()) platform::dos_select_drive(left[0]);
+    if (!left.empty()) panels::check_drive(left[0]);
     platform::console_write(fatal_lines(code));
 }
 

@@ -5,7 +5,8 @@
 #include "core/command_ids.h"
 #include "core/hot_regions.h"
 #include "core/main_commands.h"
-#include "panels/drive_state.h"
+#include "panels/drives.h"
+#include "panels/panel_display.h"
 #include "panels/panel_state.h"
 #include "platform/bios.h"
 #include "platform/dos.h"
@@ -36,15 +37,12 @@ void draw_sheet1(int sx, int sy, int w, int h, int x, int y) {
     screen::put_image(screen::sheet_at(screen::sheet1, sx, sy), x, y, w, h, screen::SCREEN_W);
 }
 
-void select_drive(char letter) {
-    if (platform::dos_select_drive(letter) == 0) panels::cur_drive = letter;
-}
-
-// Panels arrive with their listings later; until then both read as empty.
 Guards panel_guards() {
     Guards g;
-    g.empty = true;
+    panels::PanelState& s = panel[active_panel];
+    g.empty = s.count <= 0;
     g.no_selection = true;
+    for (int i = 0; i < s.count && g.no_selection; ++i) g.no_selection = !s.at(i).is_selected();
     return g;
 }
 
@@ -60,7 +58,7 @@ bool probe_other_path(bool mark_unusable) {
 
 void reselect_active_directory(bool floppies_too) {
     const std::string& path = panel[active_panel].path;
-    if (!path.empty() && path[0] != panels::cur_drive) select_drive(path[0]);
+    if (!path.empty() && path[0] != panels::cur_drive) panels::check_drive(path[0]);
     if (floppies_too || panels::cur_drive > 'B') platform::dos_change_dir(path.c_str());
 }
 
@@ -131,6 +129,8 @@ void full_redraw() {
     screen::fill_rect(2, 49, 292, 306, 21);
     screen::fill_rect(337, 49, 292, 306, 21);
     screen::reset_pointer();
+    panels::load_panel(1);
+    panels::load_panel(2);
     int active = active_panel;
     activate_panel(panels::other_panel(active));
     activate_panel(active);
@@ -158,13 +158,15 @@ void age_status_line() {
 void activate_panel(int p) {
     if (active_panel != p) {
         const std::string& path = panel[p].path;
-        if (!path.empty()) select_drive(path[0]);
+        if (!path.empty()) panels::check_drive(path[0]);
         platform::dos_change_dir(path.c_str());
         screen::hide_pointer();
         active_panel = p;
         int active_x = p == 1 ? 0 : 335, inactive_x = p == 1 ? 335 : 0;
         draw_sheet1(5, 138, 264, 20, active_x, 17);
         draw_sheet1(5, 159, 264, 20, inactive_x, 17);
+        panels::draw_entry_list(2, panel[2].top);
+        panels::draw_entry_list(1, panel[1].top);
         other_path_probed = 0;
     }
     screen::hide_pointer();

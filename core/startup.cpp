@@ -7,7 +7,8 @@
 #include "core/app_state.h"
 #include "core/main_commands.h"
 #include "core/main_loop.h"
-#include "panels/drive_state.h"
+#include "panels/drives.h"
+#include "panels/panel_display.h"
 #include "panels/panel_state.h"
 #include "platform/bios.h"
 #include "platform/dos.h"
@@ -46,7 +47,9 @@ bool read_settings() {
 
 bool allocate_buffers() {
     return screen::allocate_sheet(screen::sheet2) && screen::allocate_sheet(screen::sheet1) &&
-           ui::allocate_work_buffer() && screen::allocate_text_scratch();
+           ui::allocate_work_buffer() &&
+           panels::allocate_entry_arrays(config::current().settings.max_DIR_size) &&
+           screen::allocate_text_scratch();
 }
 
 // Steps 11 to 17: every requirement of graphics, in the order whose first failure is reported.
@@ -103,14 +106,17 @@ int run_program(int argc, char** argv) {
                                                   : "No support for long filenames.\n");
     // DOS critical errors cannot happen on this host: failing calls simply return their error.
     platform::console_write("Initializing...\n");
+    panels::build_drive_list();
     panels::disk_retry_count = 5;
-    platform::dos_select_drive(panels::cur_drive);
+    panels::check_drive(panels::cur_drive);
 
     if (int fatal = prepare_graphics()) {
         fatal_exit(fatal);
         return fatal;
     }
     draw_first_screen();
+    panels::load_panel(1);
+    panels::load_panel(2);
     activate_panel(1);
     show_welcome_line();
     ui::idle_count = 0;
