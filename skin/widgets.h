@@ -30,7 +30,7 @@ void tick_mark(Canvas& c, int x, int y);   // 12x12, black with a tick
 
 // A small button with a centred arrow (up or down), released or pressed.
 void arrow_button(Canvas& c, Rect r, Dir d, bool pressed);
-// A button with `n` arrows in a row; `bar` adds a stop line (first/last page).
+// A button with `n` arrows in a row (three for a page, five for the first or last page).
 void multi_arrow_button(Canvas& c, Rect r, Dir d, int n, bool pressed);
 
 }  // namespace skin
