@@ -71,7 +71,7 @@ std::vector<std::string> draw_sheet2(Canvas& c, const Fonts& f) {
     format_dialog(c, f, notes);
     TextStyle small{&f.small, true}, label = f.label();
     lines(c, notes, s2::ARCHIVE_PROMPT,
-          {{small, "Used packer depends", 7},
+          {{small, "Used packer depens", 7},
            {small, "on extension!", 16},
            {label, "Archive name:", 28}});
     pressed_button(c, s2::COPY_BUSY, f.caption(), "COPY");

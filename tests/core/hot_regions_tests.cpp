@@ -18,10 +18,12 @@ TEST(HitTest, MainTableAnswersInTableOrder) {
         {0, 0, CMD_CLOSE_BOX},
         {16, 16, CMD_CLOSE_BOX},
         {17, 5, CMD_NONE},              // the status line is no region
-        {357, 390, CMD_COPY},
+        {356, 390, CMD_COPY},
+        {357, 390, CMD_NONE},
         {358, 390, CMD_COPY_AS},
         {383, 390, CMD_COPY_AS},
-        {639, 479, CMD_FORMAT},
+        {639, 477, CMD_FORMAT},
+        {639, 479, CMD_NONE},
         {127, 470, CMD_NONE},           // the gap between grid columns
         {0, 402, CMD_NONE},             // the gap between grid rows
         {2, 49, CMD_LEFT_LIST},

@@ -1,4 +1,5 @@
 #include "platform/mouse.h"
+#include "screen/drawing.h"
 #include "screen/pointer.h"
 #include "screen_fixture.h"
 

@@ -30,13 +30,13 @@ protected:
 
     static uint8_t pixel(int x, int y) { return platform::video_memory()[y * 640 + x]; }
 
-    // The code whose stroke pixel the 8x12 cell at (x,y) shows in the given colour; 32 for none.
-    static int code_at(int x, int y, uint8_t stroke) {
+    // Whether the 8x12 cell at (x,y) shows exactly the stroke pixel of code c in that colour.
+    static bool shows(int x, int y, int c, uint8_t stroke) {
         for (int r = 0; r < 12; ++r)
-            for (int b = 0; b < 8; ++b)
-                if (pixel(x + b, y + r) == stroke)
-                    for (int c = 33; c < 240; ++c)
-                        if (c % 12 == r && (c / 12) % 8 == b) return c;   // first code with it
-        return 32;
+            for (int b = 0; b < 8; ++b) {
+                bool expected = c > 32 && r == c % 12 && b == (c / 12) % 8;
+                if ((pixel(x + b, y + r) == stroke) != expected) return false;
+            }
+        return true;
     }
 };

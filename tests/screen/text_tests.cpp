@@ -37,17 +37,17 @@ TEST_F(Text, ColoursAndSubstitutions) {
     const char text[] = {'A', static_cast<char>(0xE0), static_cast<char>(0xF5),
                          static_cast<char>(0xFF), 1, 0};
     screen::draw_text(0, 20, text, 47, 32);
-    EXPECT_EQ(code_at(0, 20, 47), 'A');
-    EXPECT_EQ(code_at(8, 20, 47), 224);
-    EXPECT_EQ(code_at(16, 20, 47), 158);   // codes above 239 show the substitute
-    EXPECT_EQ(code_at(24, 20, 47), 32);    // 255 and control codes are blanks
-    EXPECT_EQ(code_at(32, 20, 47), 32);
+    EXPECT_TRUE(shows(0, 20, 'A', 47));
+    EXPECT_TRUE(shows(8, 20, 224, 47));
+    EXPECT_TRUE(shows(16, 20, 158, 47));   // codes above 239 show the substitute
+    EXPECT_TRUE(shows(24, 20, 32, 47));    // 255 and control codes are blanks
+    EXPECT_TRUE(shows(32, 20, 32, 47));
     EXPECT_EQ(pixel(25, 25), 32);          // a blank cell is all background
 }
 
 TEST_F(Text, RawTextKeepsTheSheetColours) {
     screen::draw_text_raw(100, 200, "Z");
-    EXPECT_EQ(code_at(100, 200, 255), 'Z');
+    EXPECT_TRUE(shows(100, 200, 'Z', 255));
     int background = 0;
     for (int r = 0; r < 12; ++r)
         for (int b = 0; b < 8; ++b) background += pixel(100 + b, 200 + r) == 21;
@@ -58,7 +58,7 @@ TEST_F(Text, TabsStopAtTheCellLimitWithoutDisturbingTheStart) {
     std::string text = "Q" + std::string(40, '\t');
     screen::fill_rect(0, 300, 640, 12, 99);
     screen::draw_text(0, 300, text.c_str(), 47, 32);
-    EXPECT_EQ(code_at(0, 300, 47), 'Q');
+    EXPECT_TRUE(shows(0, 300, 'Q', 47));
     EXPECT_EQ(band_width(300), 632);
     EXPECT_EQ(pixel(633, 305), 99);
 }

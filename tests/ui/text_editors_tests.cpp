@@ -30,7 +30,7 @@ TEST(AppendingEditor, EightDotThreeRules) {
         {"", "a b/c", "ABC"},               // no blank, no slash
         {"", "*.*", "*.*"},
         {"", "K;?:", "K;?:"},
-        {"OLD.TXT", "\b\bX", "OLD.X"},
+        {"OLD.TXT", "\b\bX", "OLD.TX"},
         {"", "\b", ""},
         {"", "{~}!", "{~}!"},
     };

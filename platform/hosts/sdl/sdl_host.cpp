@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
 #include "platform/bios.h"
 #include "platform/hosts/picture.h"
@@ -84,9 +86,12 @@ public:
     bool close_requested() const override { return close_requested_; }
 
 private:
+    // Presents only when the picture or the palette changed, or the window needs it.
     void show_and_pump() {
         pump_events();
         if (!graphics_mode_active()) return;
+        if (!picture_changed() && !exposed_) return;
+        exposed_ = false;
         std::vector<uint8_t> rgb = current_picture_rgb();
         SDL_UpdateTexture(texture_, nullptr, rgb.data(), SCREEN_W * 3);
         SDL_RenderClear(renderer_);
@@ -94,30 +99,62 @@ private:
         SDL_RenderPresent(renderer_);
     }
 
+    bool picture_changed() {
+        const uint8_t* now = current_picture_indices();
+        uint8_t dac[768];
+        for (int i = 0; i < 256; ++i) vga_get_dac(static_cast<uint8_t>(i), dac[i * 3], dac[i * 3 + 1], dac[i * 3 + 2]);
+        bool same = shown_.size() == static_cast<size_t>(SCREEN_W * SCREEN_H) &&
+                    std::memcmp(shown_.data(), now, shown_.size()) == 0 &&
+                    std::memcmp(shown_dac_, dac, sizeof dac) == 0;
+        if (same) return false;
+        shown_.assign(now, now + SCREEN_W * SCREEN_H);
+        std::memcpy(shown_dac_, dac, sizeof dac);
+        return true;
+    }
+
     void pump_events() {
+        // A release that arrived with its press in one batch waits a frame, so the system's
+        // polling sees every click however short.
+        bool pressed_now = false;
+        for (const SDL_Event& e : deferred_) handle(e, pressed_now);
+        deferred_.clear();
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
-            switch (e.type) {
-                case SDL_QUIT:
-                    close_requested_ = true;
-                    break;
-                case SDL_WINDOWEVENT:
-                    if (e.window.event == SDL_WINDOWEVENT_CLOSE) close_requested_ = true;
-                    break;
-                case SDL_MOUSEMOTION:
-                    move_pointer_to(e.motion.x, e.motion.y);
-                    break;
-                case SDL_MOUSEBUTTONDOWN:
-                case SDL_MOUSEBUTTONUP:
-                    move_pointer_to(e.button.x, e.button.y);
-                    update_buttons(e.button.button, e.type == SDL_MOUSEBUTTONDOWN);
-                    break;
-                case SDL_KEYDOWN:
-                    if (uint16_t code = bios_code_for(e.key.keysym)) keyboard_host_push(code);
-                    break;
-                default:
-                    break;
+            if (e.type == SDL_MOUSEBUTTONUP && pressed_now) {
+                deferred_.push_back(e);
+                continue;
             }
+            if (!deferred_.empty() && (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEMOTION)) {
+                deferred_.push_back(e);
+                continue;
+            }
+            handle(e, pressed_now);
+        }
+    }
+
+    void handle(const SDL_Event& e, bool& pressed_now) {
+        switch (e.type) {
+            case SDL_QUIT:
+                close_requested_ = true;
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_CLOSE) close_requested_ = true;
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED) exposed_ = true;
+                break;
+            case SDL_MOUSEMOTION:
+                move_pointer_to(e.motion.x, e.motion.y);
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                move_pointer_to(e.button.x, e.button.y);
+                update_buttons(e.button.button, e.type == SDL_MOUSEBUTTONDOWN);
+                if (e.type == SDL_MOUSEBUTTONDOWN) pressed_now = true;
+                break;
+            case SDL_KEYDOWN:
+                if (uint16_t code = bios_code_for(e.key.keysym)) keyboard_host_push(code);
+                break;
+            default:
+                break;
         }
     }
 
@@ -142,6 +179,10 @@ private:
     Uint64 next_frame_ = 0, ticks_per_frame_ = 1;
     int pointer_x_ = 0, pointer_y_ = 0, buttons_ = 0;
     bool close_requested_ = false;
+    bool exposed_ = true;
+    std::vector<uint8_t> shown_;
+    uint8_t shown_dac_[768] = {};
+    std::vector<SDL_Event> deferred_;
 };
 
 int whole_scale_for_display() {
