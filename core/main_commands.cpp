@@ -1,11 +1,14 @@
 #include "core/main_commands.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "config/settings.h"
 #include "platform/bios.h"
 #include "platform/dpmi.h"
+#include "platform/lfn.h"
+#include "panels/panel_state.h"
 #include "screen/display.h"
 #include "screen/drawing.h"
 #include "screen/pointer.h"
@@ -69,6 +72,29 @@ void about_box() {
 void show_free_memory() {
     std::string text = "Memory free: " + std::to_string(platform::dpmi_largest_free_block()) + " bytes";
     ui::status_message(text.c_str());
+}
+
+void show_long_name() {
+    static std::string shown_last;
+    if (!long_names_on()) return;
+    panels::PanelState& s = panels::panel[panels::active_panel];
+    int row = std::max(0, screen::pointer.mouse_y - 52) / 12;
+    std::string text(s.at(s.top + row).row_text(), 36);
+    text = text.substr(0, std::min<size_t>(39, text.find('\0')));
+    size_t end = text.find_last_not_of(' ');
+    if (end == std::string::npos || end < 30 || text[0] == '.') return;   // an empty slot, "." or ".."
+    std::string short_name = text.substr(0, text.find(' '));
+    char long_name[261] = {}, alias[15] = {};
+    int handle = platform::lfn_find_names(short_name.c_str(), long_name, alias);
+    if (handle < 0) return;
+    platform::lfn_find_close(handle);
+    if (shown_last == long_name && ui::idle_count <= 2) return;
+    shown_last = long_name;
+    std::string name = long_name;
+    std::string line = "File name: " + (name.size() > 60 ? name.substr(0, 55) + "..." : name);
+    screen::wait_retrace();
+    ui::wipe_status_line();
+    ui::status_text(line.c_str());
 }
 
 void exit_command() {

@@ -5,6 +5,8 @@ namespace core {
 
 void about_box();
 void show_free_memory();
+// The long name of the active panel's entry under the pointer, on the status line.
+void show_long_name();
 // The EXIT button's pressed look; the loop then ends as for the close box.
 void exit_command();
 // "Welcome ..." and "Status: Ready ..." with the run mode, 70 characters either way.

@@ -6,7 +6,11 @@
 #include "core/hot_regions.h"
 #include "core/main_commands.h"
 #include "panels/drives.h"
+#include "panels/change_drive.h"
+#include "panels/navigation_commands.h"
 #include "panels/panel_display.h"
+#include "panels/panel_interaction.h"
+#include "panels/selection_commands.h"
 #include "panels/panel_state.h"
 #include "platform/bios.h"
 #include "platform/dos.h"
@@ -73,7 +77,7 @@ void right_button_pass(int cmd) {
     probe_other_path(false);
     if (cmd == CMD_LEFT_LIST || cmd == CMD_RIGHT_LIST) {
         activate_panel(cmd == CMD_LEFT_LIST ? 1 : 2);
-        (void)g;   // the long-name line comes with the panels
+        if (!g.empty) show_long_name();
     }
     reselect_active_directory(true);
     ui::idle_count = 0;
@@ -82,23 +86,61 @@ void right_button_pass(int cmd) {
 // Runs the command under the pointer unless one of its guards holds. Returns the command id
 // the end-of-pass test sees (EXIT turns into the close box).
 int dispatch(int cmd, const Guards& g) {
+    using namespace panels;
+    bool E = g.empty, S = g.no_selection, P = g.bad_target;
     switch (cmd) {
+        case CMD_LEFT_LIST:
+        case CMD_RIGHT_LIST: {
+            bool empty_before = E;   // the guard belongs to the panel active when the pass began
+            activate_panel(cmd == CMD_LEFT_LIST ? 1 : 2);
+            if (!empty_before) list_click(active_panel);
+            break;
+        }
+        case CMD_CENTRE_CHANGE_DRIVE: change_drive_dialog(1); break;
+        case CMD_CHANGE_DRIVE: change_drive_dialog(2); break;
+        case CMD_CLONE_RIGHT:
+        case CMD_CLONE_LEFT:
+            clone_panel(cmd == CMD_CLONE_RIGHT ? 1 : 2, cmd == CMD_CLONE_RIGHT ? 2 : 1);
+            other_path_probed = 0;
+            break;
+        case CMD_SWAP:
+            swap_panels();
+            other_path_probed = 0;
+            break;
+        case CMD_ALL: if (!E) select_all(active_panel); break;
+        case CMD_NONE_SELECTED: if (!E) select_none(active_panel); break;
+        case CMD_INVERT: if (!E) invert_selection(active_panel); break;
+        case CMD_PATTERN: if (!E) select_by_pattern(); break;
+        case CMD_LEFT_REFRESH:
+        case CMD_RIGHT_REFRESH: {
+            int p = cmd == CMD_LEFT_REFRESH ? 1 : 2;
+            activate_panel(p);
+            refresh_panel(p);
+            break;
+        }
+        case CMD_LEFT_TOP_ARROW: if (!E) jump_to_first(1); break;
+        case CMD_LEFT_BOTTOM_ARROW: if (!E) jump_to_last(1); break;
+        case CMD_RIGHT_TOP_ARROW: if (!E) jump_to_first(2); break;
+        case CMD_RIGHT_BOTTOM_ARROW: if (!E) jump_to_last(2); break;
+        case CMD_LEFT_PATH: activate_panel(1); break;
+        case CMD_RIGHT_PATH: activate_panel(2); break;
+        case CMD_LEFT_SCROLL_BAR:
+        case CMD_RIGHT_SCROLL_BAR: {
+            int p = cmd == CMD_LEFT_SCROLL_BAR ? 1 : 2;
+            track_click(p);
+            platform::dos_change_dir(panel[p].path.c_str());
+            break;
+        }
+        case CMD_ROOT: go_to_root(); break;
         case CMD_EXIT:
             exit_command();
             pointer.mouse_buttons = 1;
             return CMD_CLOSE_BOX;
-        case CMD_LEFT_PATH:
-            activate_panel(1);
-            break;
-        case CMD_RIGHT_PATH:
-            activate_panel(2);
-            break;
-        case CMD_ABOUT:
-            about_box();
-            break;
+        case CMD_ABOUT: about_box(); break;
         default:
             // Commands still to come do nothing yet.
-            (void)g;
+            (void)S;
+            (void)P;
             break;
     }
     return cmd;
@@ -181,7 +223,7 @@ void run_main_loop() {
         int cmd = ui::hit_test(main_hot_regions, pointer.mouse_x, pointer.mouse_y);
         if (pointer.mouse_buttons == 2) right_button_pass(cmd);
         else if (pointer.mouse_buttons == 1) cmd = left_button_pass(cmd);
-        if (dclick_count > 0) --dclick_count;
+        if (panels::dclick_count > 0) --panels::dclick_count;
         screen::wait_retrace();
         screen::draw_pointer();
         age_status_line();

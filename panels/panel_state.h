@@ -30,6 +30,8 @@ struct PanelState {
 inline PanelState panel[3];
 inline int active_panel = 0;   // none until start-up activates the left panel
 inline std::vector<DirEntry> sort_scratch;
+// Passes left in which a second click on the same row is a double click.
+inline int dclick_count = 0;
 
 inline int other_panel(int p) { return p == 1 ? 2 : 1; }
 

@@ -107,3 +107,9 @@ void reset_pointer() {
 }
 
 }  // namespace screen
+
+namespace screen {
+
+void wait_frame() { platform::vga_wait_retrace(); }
+
+}  // namespace screen

@@ -32,3 +32,10 @@ void wait_left_release();
 void reset_pointer();
 
 }  // namespace screen
+
+namespace screen {
+
+// Waits for the end of the next vertical retrace, whatever the pointer state.
+void wait_frame();
+
+}  // namespace screen
