@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <ctime>
+#include <sys/stat.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -75,6 +77,18 @@ std::string Sandbox::read_file(const std::string& relative) const {
 
 bool Sandbox::exists(const std::string& relative) const {
     return fs::exists(fs::symlink_status(fs::path(root_) / relative));
+}
+
+void Sandbox::set_date(const std::string& relative, int year, int month, int day) {
+    std::tm t{};
+    t.tm_year = year - 1900;
+    t.tm_mon = month - 1;
+    t.tm_mday = day;
+    t.tm_hour = 12;
+    t.tm_isdst = -1;
+    std::time_t when = std::mktime(&t);
+    struct timespec times[2] = {{when, 0}, {when, 0}};
+    utimensat(AT_FDCWD, (root_ + "/" + relative).c_str(), times, 0);
 }
 
 void Sandbox::use_copied_exe(const std::string& name, bool with_config) {

@@ -26,6 +26,8 @@ public:
     void write_file(const std::string& relative, const std::string& content);
     std::string read_file(const std::string& relative) const;
     bool exists(const std::string& relative) const;
+    // Sets a file's modification time to noon of a local date.
+    void set_date(const std::string& relative, int year, int month, int day);
 
     // Where halcyon.exe runs from: the build directory, or a copy of the executable (with or
     // without a configuration file) inside the sandbox.
