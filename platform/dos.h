@@ -86,4 +86,18 @@ int dos_exec(const char* program, const std::vector<std::string>& args);
 // redirections to DOS paths, the first word started as dos_exec does. -1 when it cannot start.
 int dos_command(const char* line);
 
+// --- set-up and look-ups of this platform --------------------------------------------
+// Reads the drive mapping again, from `mapping` in the HALCYON_DRIVES form ("C=/dir;D=/x:ro";
+// added to the defaults C, H and Z), or from the environment when null; forgets every
+// listing, and takes the current drive and directory from the process's working directory.
+void dos_reset(const char* mapping);
+// The mapping in force, in the HALCYON_DRIVES form (every drive, "X=" for a removed default).
+std::string dos_drive_mapping();
+bool dos_drive_mapped(char letter);
+bool dos_drive_read_only(char letter);
+// The host (long) name of the entry a search gave last; false when the search is closed.
+bool dos_find_long_name(const FindData& found, std::string& out);
+// Reads every directory again at its next use (names keep their 8.3 names).
+void dos_flush_cache();
+
 }  // namespace platform

@@ -1,0 +1,300 @@
+#include "platform/dir_cache.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <list>
+
+#include "platform/dos.h"
+#include "platform/dos_attributes.h"
+#include "platform/dos_names.h"
+
+namespace platform {
+
+namespace {
+
+constexpr size_t kMaxCachedEntries = 400000;
+constexpr size_t kMaxCachedDirectories = 20000;
+constexpr int64_t kDetailsLifetimeMs = 1000;
+
+using NameMap = std::unordered_map<std::string, std::string>;
+
+struct Slot {
+    std::shared_ptr<Listing> listing;
+    std::list<std::string>::iterator recent;
+};
+
+struct Cache {
+    std::unordered_map<std::string, Slot> slots;
+    std::list<std::string> recent;  // most recently used first
+    size_t total_entries = 0;
+    // Names of evicted directories that took entries after their first reading: a fresh
+    // assignment would not give the same aliases.
+    std::unordered_map<std::string, NameMap> retained;
+    uint64_t epoch = 1;
+    uint64_t reads = 0;
+};
+
+Cache& cache() {
+    static Cache c;
+    return c;
+}
+
+int64_t monotonic_ms() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &t);
+    return int64_t(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
+
+bool same_time(const timespec& a, const timespec& b) {
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+bool not_before(const timespec& a, const timespec& b) {
+    return a.tv_sec > b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec >= b.tv_nsec);
+}
+
+NameMap names_of(const Listing& listing) {
+    NameMap out;
+    out.reserve(listing.entries.size());
+    for (const Entry& e : listing.entries)
+        if (!e.short_name.empty()) out.emplace(e.name, e.short_name);
+    return out;
+}
+
+bool read_names(const std::string& dir, std::vector<std::string>& names, Listing& out) {
+    timespec started{};
+    clock_gettime(CLOCK_REALTIME_COARSE, &started);
+    int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    DIR* d = fstat(fd, &st) == 0 ? fdopendir(fd) : nullptr;
+    if (!d) {
+        int saved = errno;
+        close(fd);
+        errno = saved;
+        return false;
+    }
+    errno = 0;
+    while (dirent* e = readdir(d)) {
+        if (e->d_name[0] == '.' &&
+            (e->d_name[1] == 0 || (e->d_name[1] == '.' && e->d_name[2] == 0)))
+            continue;
+        names.emplace_back(e->d_name);
+    }
+    int failure = errno;
+    closedir(d);
+    if (failure) {
+        errno = failure;
+        return false;
+    }
+    out.device = st.st_dev;
+    out.inode = st.st_ino;
+    out.modified = st.st_mtim;
+    // A change in the same clock tick as the reading could carry the same time stamp.
+    timespec future = started;
+    future.tv_sec += 2;
+    out.racy = not_before(st.st_mtim, started) && !not_before(st.st_mtim, future);
+    dos_date_time(st.st_mtim.tv_sec, out.date, out.time);
+    return true;
+}
+
+std::shared_ptr<Listing> read_listing(const std::string& dir, const Listing* previous) {
+    auto listing = std::make_shared<Listing>();
+    listing->path = dir;
+    std::vector<std::string> names;
+    ++cache().reads;
+    if (!read_names(dir, names, *listing)) return nullptr;
+    std::sort(names.begin(), names.end());
+
+    Cache& c = cache();
+    NameMap earlier;
+    if (previous) {
+        earlier = names_of(*previous);
+        listing->grew = previous->grew;
+    } else if (auto kept = c.retained.find(dir); kept != c.retained.end()) {
+        earlier = std::move(kept->second);
+        c.retained.erase(kept);
+        listing->grew = true;
+    }
+    std::vector<std::string> shorts = assign_short_names(names, earlier);
+    listing->entries.resize(names.size());
+    listing->by_short.reserve(names.size());
+    for (size_t i = 0; i < names.size(); ++i) {
+        Entry& e = listing->entries[i];
+        if (!earlier.empty() && !earlier.count(names[i])) listing->grew = true;
+        e.name = std::move(names[i]);
+        e.short_name = std::move(shorts[i]);
+        if (!e.short_name.empty()) listing->by_short.emplace(e.short_name, uint32_t(i));
+    }
+    return listing;
+}
+
+void evict_if_full(const std::string& keep) {
+    Cache& c = cache();
+    while ((c.total_entries > kMaxCachedEntries || c.slots.size() > kMaxCachedDirectories) &&
+           c.recent.size() > 1) {
+        std::string victim = c.recent.back();
+        if (victim == keep) break;
+        auto it = c.slots.find(victim);
+        if (it->second.listing->grew) c.retained[victim] = names_of(*it->second.listing);
+        c.total_entries -= it->second.listing->entries.size();
+        c.recent.pop_back();
+        c.slots.erase(it);
+    }
+}
+
+void take_details(int dir_fd, const std::string& dir, Entry& e, bool& xattrs) {
+    struct stat own {
+    }, target{};
+    if (fstatat(dir_fd, e.name.c_str(), &own, AT_SYMLINK_NOFOLLOW) != 0) {
+        e.gone = true;
+        return;
+    }
+    e.gone = false;
+    bool is_link = S_ISLNK(own.st_mode);
+    bool resolved = !is_link || fstatat(dir_fd, e.name.c_str(), &target, 0) == 0;
+    if (!is_link) target = own;
+    int stored = -1;
+    if (!is_link && xattrs) {
+        std::string path = dir + (dir.back() == '/' ? "" : "/") + e.name;
+        errno = 0;
+        stored = read_stored_attributes(path);
+        if (stored < 0 && (errno == ENOTSUP || errno == ENOSYS)) xattrs = false;
+    }
+    e.attributes = entry_attributes(e.name, target, is_link, resolved, stored);
+    e.size = (resolved && S_ISREG(target.st_mode)) ? uint64_t(target.st_size) : 0;
+    dos_date_time(resolved ? target.st_mtim.tv_sec : own.st_mtim.tv_sec, e.date, e.time);
+}
+
+}  // namespace
+
+std::shared_ptr<Listing> get_listing(const std::string& dir) {
+    Cache& c = cache();
+    auto it = c.slots.find(dir);
+    if (it != c.slots.end()) {
+        const Listing& known = *it->second.listing;
+        struct stat st {};
+        if (stat(dir.c_str(), &st) != 0) return nullptr;
+        if (!known.racy && st.st_dev == known.device && st.st_ino == known.inode &&
+            same_time(st.st_mtim, known.modified)) {
+            c.recent.splice(c.recent.begin(), c.recent, it->second.recent);
+            return it->second.listing;
+        }
+    }
+    std::shared_ptr<Listing> fresh =
+        read_listing(dir, it != c.slots.end() ? it->second.listing.get() : nullptr);
+    if (!fresh) return nullptr;
+    if (it != c.slots.end()) {
+        c.total_entries -= it->second.listing->entries.size();
+        it->second.listing = fresh;
+        c.recent.splice(c.recent.begin(), c.recent, it->second.recent);
+    } else {
+        c.recent.push_front(dir);
+        c.slots.emplace(dir, Slot{fresh, c.recent.begin()});
+    }
+    c.total_entries += fresh->entries.size();
+    evict_if_full(dir);
+    return fresh;
+}
+
+const Entry* find_exact_entry(const Listing& listing, std::string_view host_name) {
+    auto it = std::lower_bound(
+        listing.entries.begin(), listing.entries.end(), host_name,
+        [](const Entry& e, std::string_view name) { return std::string_view(e.name) < name; });
+    return (it != listing.entries.end() && it->name == host_name) ? &*it : nullptr;
+}
+
+const Entry* find_entry(const Listing& listing, std::string_view name) {
+    if (name.size() <= 12) {
+        auto it = listing.by_short.find(ascii_upper(name));
+        if (it != listing.by_short.end()) return &listing.entries[it->second];
+    }
+    if (const Entry* e = find_exact_entry(listing, name)) return e;
+    if (!listing.has_upper_index) {
+        listing.by_upper.reserve(listing.entries.size());
+        for (size_t i = 0; i < listing.entries.size(); ++i)
+            listing.by_upper.emplace(ascii_upper(listing.entries[i].name), uint32_t(i));
+        listing.has_upper_index = true;
+    }
+    auto it = listing.by_upper.find(ascii_upper(name));
+    return it != listing.by_upper.end() ? &listing.entries[it->second] : nullptr;
+}
+
+void ensure_details(Listing& listing) {
+    Cache& c = cache();
+    int64_t now = monotonic_ms();
+    if (listing.has_details && listing.details_epoch == c.epoch &&
+        now - listing.details_taken < kDetailsLifetimeMs)
+        return;
+    int fd = open(listing.path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    bool xattrs = true;
+    for (Entry& e : listing.entries) {
+        if (fd >= 0) {
+            take_details(fd, listing.path, e, xattrs);
+        } else {
+            e.gone = true;
+        }
+    }
+    if (fd >= 0) {
+        struct stat st {};
+        if (fstat(fd, &st) == 0) dos_date_time(st.st_mtim.tv_sec, listing.date, listing.time);
+        close(fd);
+    }
+    listing.has_details = true;
+    listing.details_taken = now;
+    listing.details_epoch = c.epoch;
+}
+
+void refresh_entry(const std::string& dir, const std::string& name) {
+    Cache& c = cache();
+    auto it = c.slots.find(dir);
+    if (it == c.slots.end() || !it->second.listing->has_details) return;
+    Listing& listing = *it->second.listing;
+    auto found = std::lower_bound(listing.entries.begin(), listing.entries.end(), name,
+                                  [](const Entry& e, const std::string& n) { return e.name < n; });
+    if (found == listing.entries.end() || found->name != name) return;
+    int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        found->gone = true;
+        return;
+    }
+    bool xattrs = true;
+    take_details(fd, dir, *found, xattrs);
+    close(fd);
+}
+
+void forget_listing(const std::string& dir) {
+    Cache& c = cache();
+    auto it = c.slots.find(dir);
+    if (it != c.slots.end()) it->second.listing->racy = true;
+}
+
+uint64_t directory_reads() {
+    return cache().reads;
+}
+
+void forget_all_details() {
+    ++cache().epoch;
+}
+
+void dos_flush_cache() {
+    Cache& c = cache();
+    for (auto& [path, slot] : c.slots) slot.listing->racy = true;
+    ++c.epoch;
+}
+
+void forget_all_listings() {
+    Cache& c = cache();
+    c.slots.clear();
+    c.recent.clear();
+    c.retained.clear();
+    c.total_entries = 0;
+    ++c.epoch;
+}
+
+}  // namespace platform

@@ -1,0 +1,65 @@
+// What host directories listed, with the 8.3 names given to their entries. A listing is kept
+// until the directory changes (the layer's own writes or the host directory's modification
+// time); its entries' sizes, dates and attributes are taken again when older than a second.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <ctime>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace platform {
+
+struct Entry {
+    std::string name;        // host name
+    std::string short_name;  // 8.3 name, upper case; empty when none could be given
+    uint8_t attributes = 0;
+    uint16_t date = 0;
+    uint16_t time = 0;
+    uint64_t size = 0;
+    bool gone = false;  // vanished since the directory was read
+};
+
+struct Listing {
+    std::string path;
+    dev_t device = 0;
+    ino_t inode = 0;
+    timespec modified{};
+    bool racy = false;  // changed while it was read: read again next time
+    bool grew = false;  // took new entries after its first reading
+    bool has_details = false;
+    int64_t details_taken = 0;  // monotonic milliseconds
+    uint64_t details_epoch = 0;
+    uint16_t date = 0;  // of the directory itself, for "." and ".."
+    uint16_t time = 0;
+    std::vector<Entry> entries;                          // host name byte order
+    std::unordered_map<std::string, uint32_t> by_short;  // 8.3 name -> index
+    // Upper-case host name -> first index; built on the first lookup that needs it.
+    mutable std::unordered_map<std::string, uint32_t> by_upper;
+    mutable bool has_upper_index = false;
+};
+
+// The listing of a host directory, read again when it changed; nullptr when it cannot be
+// read (errno tells why).
+std::shared_ptr<Listing> get_listing(const std::string& dir);
+// An entry by 8.3 name (any case), exact host name, or host name in any case, in that order.
+const Entry* find_entry(const Listing& listing, std::string_view name);
+const Entry* find_exact_entry(const Listing& listing, std::string_view host_name);
+// Sizes, dates and attributes of every entry, taken again when older than a second.
+void ensure_details(Listing& listing);
+// The layer changed one entry's data (written, attributes set): take it again.
+void refresh_entry(const std::string& dir, const std::string& name);
+// The layer changed a directory's names: read it again next time.
+void forget_listing(const std::string& dir);
+// Something outside the layer may have changed files (a program ran): take details again.
+void forget_all_details();
+void forget_all_listings();
+// How many times a host directory was read since the start (for tests of the cache).
+uint64_t directory_reads();
+
+}  // namespace platform

@@ -1,0 +1,200 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <unordered_map>
+
+#include "platform/dir_cache.h"
+#include "platform/dos.h"
+#include "platform/dos_paths.h"
+#include "platform/drive_map.h"
+
+namespace platform {
+
+namespace {
+
+struct OpenFile {
+    std::string dir;
+    std::string name;
+    bool written = false;
+};
+
+std::unordered_map<int, OpenFile>& open_files() {
+    static std::unordered_map<int, OpenFile> files;
+    return files;
+}
+
+// Opens without blocking on a pipe or a device, and keeps only regular files.
+int open_regular(const std::string& host, int flags, mode_t mode = 0) {
+    int fd = open(host.c_str(), flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, mode);
+    if (fd < 0) return -1;
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        return -1;
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+int remember(int fd, const DosPath& p) {
+    if (fd >= 0) open_files()[fd] = OpenFile{p.parent, p.parts.empty() ? "" : p.parts.back()};
+    return fd;
+}
+
+bool read_only_file(const struct stat& st) {
+    return S_ISREG(st.st_mode) && !(st.st_mode & S_IWUSR);
+}
+
+// The last component as the caller wrote it: the name a new entry is given.
+std::string written_name(const char* path) {
+    std::string text(path);
+    bool host = !text.empty() && text[0] == '/';
+    size_t cut = text.find_last_of(host ? "/" : "\\/");
+    std::string last = cut == std::string::npos ? text : text.substr(cut + 1);
+    if (cut == std::string::npos && text.size() >= 2 && text[1] == ':' && !host)
+        last = text.substr(2);
+    return last;
+}
+
+bool changed_names(const DosPath& p) {
+    forget_listing(p.parent);
+    return true;
+}
+
+}  // namespace
+
+int dos_open(const char* path, OpenMode mode) {
+    DosPath p;
+    if (!resolve_path(path, p) || !p.exists) return -1;
+    int flags = mode == OPEN_READ ? O_RDONLY : mode == OPEN_WRITE ? O_WRONLY : O_RDWR;
+    if (mode != OPEN_READ && mode != OPEN_WRITE && mode != OPEN_READ_WRITE) return -1;
+    struct stat st {};
+    if (stat(p.host.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+    if (mode != OPEN_READ && (p.read_only || read_only_file(st))) return -1;
+    return remember(open_regular(p.host, flags), p);
+}
+
+int dos_create(const char* path) {
+    DosPath p;
+    if (!resolve_path(path, p) || p.read_only || p.parts.empty()) return -1;
+    if (p.exists) {
+        struct stat st {};
+        if (stat(p.host.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || read_only_file(st)) return -1;
+        return remember(open_regular(p.host, O_RDWR | O_TRUNC), p);
+    }
+    std::string name = p.parts.back();
+    if (name.empty() || name == "." || name == "..") return -1;
+    int fd = open_regular(p.host, O_RDWR | O_CREAT | O_EXCL, 0666);
+    if (fd >= 0) changed_names(p);
+    return remember(fd, p);
+}
+
+int64_t dos_read(int handle, void* buffer, size_t count) {
+    if (!open_files().count(handle)) return -1;
+    size_t done = 0;
+    while (done < count) {
+        ssize_t n = read(handle, static_cast<char*>(buffer) + done, count - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return done ? int64_t(done) : -1;
+        if (n == 0) break;
+        done += size_t(n);
+    }
+    return int64_t(done);
+}
+
+int64_t dos_write(int handle, const void* buffer, size_t count) {
+    auto it = open_files().find(handle);
+    if (it == open_files().end()) return -1;
+    it->second.written = true;
+    size_t done = 0;
+    while (done < count) {
+        ssize_t n = write(handle, static_cast<const char*>(buffer) + done, count - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return done ? int64_t(done) : -1;
+        done += size_t(n);
+    }
+    return int64_t(done);
+}
+
+int64_t dos_seek(int handle, int64_t offset, SeekFrom from) {
+    if (!open_files().count(handle)) return -1;
+    int whence = from == SEEK_FROM_START     ? SEEK_SET
+                 : from == SEEK_FROM_CURRENT ? SEEK_CUR
+                                             : SEEK_END;
+    off_t r = lseek(handle, off_t(offset), whence);
+    return r < 0 ? -1 : int64_t(r);
+}
+
+int dos_close(int handle) {
+    auto it = open_files().find(handle);
+    if (it == open_files().end()) return -1;
+    OpenFile file = it->second;
+    open_files().erase(it);
+    int r = close(handle);
+    if (file.written) refresh_entry(file.dir, file.name);
+    return r == 0 ? 0 : -1;
+}
+
+int dos_delete(const char* path) {
+    DosPath p;
+    if (!resolve_path(path, p) || !p.exists || p.read_only || p.parts.empty()) return -1;
+    struct stat st {};
+    if (lstat(p.host.c_str(), &st) != 0 || S_ISDIR(st.st_mode) || read_only_file(st)) return -1;
+    if (unlink(p.host.c_str()) != 0) return -1;
+    changed_names(p);
+    return 0;
+}
+
+int dos_rename(const char* from, const char* to) {
+    DosPath a, b;
+    if (!resolve_path(from, a) || !a.exists || a.parts.empty()) return -1;
+    if (!resolve_path(to, b) || b.parts.empty()) return -1;
+    if (a.read_only || b.read_only || a.drive != b.drive) return -1;
+    std::string name = written_name(to);
+    if (name.empty() || name == "." || name == "..") return -1;
+    std::string target = b.parent + (b.parent == "/" ? "" : "/") + name;
+    if (b.exists) {
+        // Only a change of case of the same entry may land on an existing name.
+        if (b.host != a.host) return -1;
+        if (target == a.host) return 0;
+        if (rename(a.host.c_str(), target.c_str()) != 0) return -1;
+    } else if (renameat2(AT_FDCWD, a.host.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) !=
+               0) {
+        if (errno != EINVAL && errno != ENOSYS) return -1;
+        struct stat st {};
+        if (lstat(target.c_str(), &st) == 0 || rename(a.host.c_str(), target.c_str()) != 0)
+            return -1;
+    }
+    changed_names(a);
+    changed_names(b);
+    forget_listing(a.host);
+    return 0;
+}
+
+int dos_make_dir(const char* path) {
+    DosPath p;
+    if (!resolve_path(path, p) || p.exists || p.read_only || p.parts.empty()) return -1;
+    const std::string& name = p.parts.back();
+    if (name.empty() || name == "." || name == "..") return -1;
+    if (mkdir(p.host.c_str(), 0777) != 0) return -1;
+    changed_names(p);
+    return 0;
+}
+
+int dos_remove_dir(const char* path) {
+    DosPath p;
+    if (!resolve_path(path, p) || !p.exists || p.read_only || p.parts.empty()) return -1;
+    struct stat st {};
+    if (lstat(p.host.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return -1;
+    // As on DOS, the current directory of a drive cannot be removed.
+    if (Drive* d = p.drive ? mapped_drive(p.drive) : nullptr; d && d->cwd == p.parts) return -1;
+    if (rmdir(p.host.c_str()) != 0) return -1;
+    changed_names(p);
+    forget_listing(p.host);
+    return 0;
+}
+
+}  // namespace platform

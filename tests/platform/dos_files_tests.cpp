@@ -1,0 +1,181 @@
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+
+#include "dos_test_tree.h"
+#include "platform/lfn.h"
+
+using namespace platform;
+
+TEST_F(DosTree, CreateWriteSeekReadRoundTrip) {
+    int h = dos_create("C:\\New File.Txt");
+    ASSERT_GE(h, 0);
+    EXPECT_EQ(dos_write(h, "hello world", 11), 11);
+    EXPECT_EQ(dos_seek(h, 6, SEEK_FROM_START), 6);
+    char buffer[16] = {};
+    EXPECT_EQ(dos_read(h, buffer, 5), 5);
+    EXPECT_STREQ(buffer, "world");
+    EXPECT_EQ(dos_seek(h, 0, SEEK_FROM_END), 11);
+    EXPECT_EQ(dos_close(h), 0);
+    EXPECT_EQ(dos_close(h), -1);
+    EXPECT_EQ(read_file("c/New File.Txt"), "hello world");  // the name exactly as given
+    // The listing shows the new size at once.
+    platform::FindData f;
+    ASSERT_EQ(dos_find_first("C:\\NEWFIL~1.TXT", 0x16, f), 0);
+    EXPECT_EQ(f.size, 11u);
+    dos_find_close(f);
+}
+
+TEST_F(DosTree, LookupsIgnoreCase) {
+    write_file("c/Mixed Case Name.txt", "long");
+    write_file("c/readme.txt", "short");
+    make_dir("c/SubDir");
+    write_file("c/SubDir/inner", "in");
+    for (const char* name : {"C:\\MIXEDC~1.TXT", "c:\\mixedc~1.txt", "C:\\mixed case name.TXT",
+                             "C:\\Mixed Case Name.txt"}) {
+        int h = dos_open(name, OPEN_READ);
+        EXPECT_GE(h, 0) << name;
+        char b[8] = {};
+        EXPECT_EQ(dos_read(h, b, 8), 4);
+        dos_close(h);
+    }
+    for (const char* name : {"C:\\README.TXT", "C:/Readme.Txt", "C:\\SUBDIR\\INNER",
+                             "C:\\subdir\\..\\SUBDIR\\.\\inner"}) {
+        int h = dos_open(name, OPEN_READ);
+        EXPECT_GE(h, 0) << name;
+        dos_close(h);
+    }
+    // Host paths too, exact or in another case.
+    int h = dos_open((root_ + "/C/SUBDIR/INNER").c_str(), OPEN_READ);
+    EXPECT_GE(h, 0);
+    dos_close(h);
+}
+
+TEST_F(DosTree, CaseTwinsStayApart) {
+    write_file("c/README", "upper");
+    write_file("c/readme", "lower");
+    auto content = [](const char* name) {
+        int h = dos_open(name, OPEN_READ);
+        char b[8] = {};
+        if (h >= 0) dos_read(h, b, 7), dos_close(h);
+        return std::string(b);
+    };
+    EXPECT_EQ(content("C:\\README"), "upper");
+    EXPECT_EQ(content("C:\\readme"), "upper");  // panels show 8.3 names in lower case
+    EXPECT_EQ(content("C:\\README~1"), "lower");
+    EXPECT_EQ(dos_delete("C:\\README~1"), 0);
+    EXPECT_TRUE(exists("c/README"));
+    EXPECT_FALSE(exists("c/readme"));
+}
+
+TEST_F(DosTree, CreateThroughAnAliasTruncatesThatFile) {
+    write_file("c/Long File Name.text", "old content");
+    int h = dos_create("C:\\LONGFI~1.TEX");
+    ASSERT_GE(h, 0);
+    dos_close(h);
+    EXPECT_EQ(read_file("c/Long File Name.text"), "");
+    EXPECT_EQ(list_names("C:\\*.*").size(), 1u);
+}
+
+TEST_F(DosTree, NamesChangingOperations) {
+    write_file("c/a.txt", "a");
+    write_file("c/b.txt", "b");
+    EXPECT_EQ(dos_rename("C:\\A.TXT", "C:\\B.TXT"), -1);  // the target exists
+    EXPECT_EQ(dos_rename("C:\\A.TXT", "C:\\A Long Name.txt"), 0);
+    EXPECT_TRUE(exists("c/A Long Name.txt"));
+    EXPECT_EQ(dos_rename("C:\\ALONGN~1.TXT", "C:\\a long name.TXT"), 0);  // case only
+    EXPECT_TRUE(exists("c/a long name.TXT"));
+    EXPECT_EQ(dos_make_dir("C:\\New Dir"), 0);
+    EXPECT_EQ(dos_make_dir("C:\\NEWDIR~1"), -1);  // exists
+    EXPECT_EQ(dos_rename("C:\\B.TXT", "C:\\NEWDIR~1\\B.TXT"), 0);
+    EXPECT_TRUE(exists("c/New Dir/B.TXT"));
+    EXPECT_EQ(dos_remove_dir("C:\\NEWDIR~1"), -1);  // not empty
+    EXPECT_EQ(dos_delete("C:\\NEWDIR~1"), -1);      // a directory
+    EXPECT_EQ(dos_delete("C:\\NEWDIR~1\\B.TXT"), 0);
+    EXPECT_EQ(dos_change_dir("C:\\NEWDIR~1"), 0);
+    EXPECT_EQ(dos_remove_dir("C:\\NEWDIR~1"), -1);  // current directory
+    EXPECT_EQ(dos_change_dir("C:\\"), 0);
+    EXPECT_EQ(dos_remove_dir("C:\\NEWDIR~1"), 0);
+    EXPECT_FALSE(exists("c/New Dir"));
+    EXPECT_EQ(dos_delete("C:\\MISSING"), -1);
+    EXPECT_EQ(dos_rename("C:\\MISSING", "C:\\OTHER"), -1);
+}
+
+TEST_F(DosTree, ReadOnlyFilesRefuseWritesUntilCleared) {
+    write_file("c/locked", "keep");
+    chmod(path("c/locked").c_str(), 0444);
+    EXPECT_EQ(dos_open("C:\\LOCKED", OPEN_WRITE), -1);
+    EXPECT_EQ(dos_create("C:\\LOCKED"), -1);
+    EXPECT_EQ(dos_delete("C:\\LOCKED"), -1);
+    EXPECT_EQ(read_file("c/locked"), "keep");
+    EXPECT_EQ(dos_set_attributes("C:\\LOCKED", 0), 0);
+    EXPECT_EQ(dos_delete("C:\\LOCKED"), 0);
+}
+
+TEST_F(DosTree, ReadOnlyDriveRefusesEveryChange) {
+    make_dir("d/dir");
+    write_file("d/file", "data");
+    map("D=" + path("d") + ":ro");
+    EXPECT_TRUE(dos_drive_read_only('D'));
+    int h = dos_open("D:\\FILE", OPEN_READ);
+    EXPECT_GE(h, 0);
+    dos_close(h);
+    EXPECT_EQ(dos_open("D:\\FILE", OPEN_WRITE), -1);
+    EXPECT_EQ(dos_open("D:\\FILE", OPEN_READ_WRITE), -1);
+    EXPECT_EQ(dos_create("D:\\FILE"), -1);
+    EXPECT_EQ(dos_create("D:\\NEW"), -1);
+    EXPECT_EQ(dos_delete("D:\\FILE"), -1);
+    EXPECT_EQ(dos_rename("D:\\FILE", "D:\\OTHER"), -1);
+    EXPECT_EQ(dos_make_dir("D:\\NEWDIR"), -1);
+    EXPECT_EQ(dos_remove_dir("D:\\DIR"), -1);
+    EXPECT_EQ(dos_set_attributes("D:\\FILE", ATTR_HIDDEN), -1);
+    EXPECT_EQ(lfn_make_dir("D:\\Long Dir"), -1);
+    EXPECT_EQ(dos_create((path("d") + "/via-host-path").c_str()), -1);
+    EXPECT_EQ(read_file("d/file"), "data");
+    EXPECT_EQ(list_names("D:\\*.*"), (std::vector<std::string>{"DIR", "FILE"}));
+}
+
+TEST_F(DosTree, HostileNamesAreOnlyNames) {
+    std::vector<std::string> names{"with space",      "quote\"s'",          "semi;colon",
+                                   "$(touch PWNED)",  "`touch PWNED`",      "new\nline",
+                                   "bad\xff\xfeutf8", std::string(255, 'x')};
+    for (const std::string& n : names) write_file("c/" + n, n);
+    FindData f;
+    ASSERT_EQ(dos_find_first("C:\\*.*", 0x16, f), 0);
+    int seen = 0;
+    do {
+        std::string long_name;
+        ASSERT_TRUE(dos_find_long_name(f, long_name));
+        int h = dos_open((std::string("C:\\") + f.name).c_str(), OPEN_READ);
+        ASSERT_GE(h, 0) << f.name;
+        std::string content(300, '\0');
+        content.resize(size_t(dos_read(h, content.data(), content.size())));
+        dos_close(h);
+        EXPECT_EQ(content, long_name);
+        ++seen;
+    } while (dos_find_next(f) == 0);
+    EXPECT_EQ(seen, int(names.size()));
+    EXPECT_FALSE(exists("c/PWNED"));
+    EXPECT_EQ(dos_create(("C:\\" + std::string(256, 'y')).c_str()), -1);  // too long for the host
+}
+
+TEST_F(DosTree, FullDiskGivesAShortWrite) {
+    if (geteuid() != 0) GTEST_SKIP() << "mounting a small file system needs root";
+    make_dir("small");
+    if (mount("tmpfs", path("small").c_str(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "cannot mount a tmpfs here";
+    map("E=" + path("small"));
+    int h = dos_create("E:\\FILL");
+    ASSERT_GE(h, 0);
+    std::string block(1 << 20, 'x');
+    int64_t written = dos_write(h, block.data(), block.size());
+    EXPECT_LT(written, int64_t(block.size()));
+    dos_close(h);
+    DiskFree free{};
+    EXPECT_EQ(dos_disk_free('E', free), 0);
+    EXPECT_EQ(free.free_clusters, 0u);
+    dos_reset("C=/nonexistent-test-drive;H=;Z=");
+    umount2(path("small").c_str(), MNT_DETACH);
+}
