@@ -1,0 +1,89 @@
+#include "panels/navigation_commands.h"
+
+#include <utility>
+
+#include "panels/drives.h"
+#include "panels/panel_display.h"
+#include "panels/panel_state.h"
+#include "platform/dos.h"
+#include "screen/display.h"
+#include "screen/drawing.h"
+#include "screen/pointer.h"
+#include "screen/skin_sheet.h"
+#include "ui/pressed_button.h"
+
+namespace panels {
+namespace {
+
+const ui::ButtonArt CLONE_RIGHT{305, 144, 30, 23, 166, 51, false};
+const ui::ButtonArt CLONE_LEFT{305, 244, 30, 23, 166, 76, false};
+const ui::ButtonArt SWAP{305, 167, 30, 77, 231, 51, false};
+
+ui::ButtonArt refresh_button(int p) {
+    return {p == 1 ? 264 : 599, 17, 41, 20, 25, 55, false};
+}
+
+// Everything about a panel that is drawn from memory alone.
+void draw_whole_panel(int p) {
+    draw_list_and_scrollbar(p);
+    draw_totals(p);
+    draw_selection_counters(p);
+}
+
+}  // namespace
+
+void draw_swap_button() {
+    screen::hide_pointer();
+    int sx = active_panel == 1 ? 262 : 305, sy = active_panel == 1 ? 51 : 167;
+    screen::put_image(screen::sheet_at(screen::sheet1, sx, sy), SWAP.x, SWAP.y, SWAP.w, SWAP.h,
+                      screen::SCREEN_W);
+}
+
+void go_to_root() {
+    ui::run_pressed(ui::command_button(0, 1), [] {
+        PanelState& s = panel[active_panel];
+        s.path = s.path.substr(0, 3);
+        bool entered = platform::dos_change_dir(s.path.c_str()) == 0;
+        if (!entered) s.path = " ";
+        s.count = 0;
+        s.total_bytes = 0;
+        s.file_count = 0;
+        s.dir_count = 0;
+        s.top = 0;
+        if (entered)
+            reload_active_panel();
+        else
+            redraw_active_panel();
+    });
+}
+
+// The main loop has made panel p the active one already.
+void refresh_panel(int p) {
+    ui::run_pressed(refresh_button(p), [p] {
+        clear_list_area(p);
+        load_panel(p);
+    });
+}
+
+void clone_panel(int from, int to) {
+    ui::run_pressed(from == 1 ? CLONE_RIGHT : CLONE_LEFT, [from, to] {
+        panel[to] = panel[from];
+        draw_whole_panel(to);
+        const std::string& path = panel[active_panel].path;
+        if (!path.empty() && path[0] != cur_drive) check_drive(path[0]);
+        platform::dos_change_dir(path.c_str());
+    });
+}
+
+void swap_panels() {
+    ui::run_pressed(SWAP, [] {
+        std::swap(panel[1], panel[2]);
+        draw_whole_panel(1);
+        draw_whole_panel(2);
+        const std::string& path = panel[active_panel].path;
+        if (!path.empty()) check_drive(path[0]);
+    });
+    draw_swap_button();
+}
+
+}  // namespace panels
