@@ -212,8 +212,7 @@ void activate_panel(int p) {
         other_path_probed = 0;
     }
     screen::hide_pointer();
-    if (active_panel == 1) draw_sheet1(262, 51, 30, 77, 305, 167);
-    else draw_sheet1(305, 167, 30, 77, 305, 167);
+    panels::draw_swap_button();
 }
 
 void run_main_loop() {

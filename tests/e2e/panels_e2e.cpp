@@ -152,10 +152,13 @@ TEST(Panels, EntryLimitKeepsTheFirstEntriesAndSaysSo) {
     for (int i = 0; i < 12; ++i) box.write_file("c/n" + std::to_string(i + 10), "");
     box.use_copied_exe();
     box.write_config("max_DIR_size=10;\nstatus_delay=500;\n");
-    auto r = box.run("key x\nwait 3\n" + std::string(AWAY) + "read 23 3 37\nread 53 357 4\nread 4 160 36\n");
+    // The welcome line covers the message at start-up; REFRESH shows it.
+    auto r = box.run("key x\nwait 3\nclick 280 25\nwait 3\n" + std::string(AWAY) +
+                     "read 23 3 37\nread 53 357 4\nread 4 160 3\nread 4 172 36\n");
     EXPECT_EQ(r.read_at(23, 3), "MAX_DIR_SIZE reached!!! Edit options!");
     EXPECT_EQ(r.read_at(53, 357), "10/0");
-    EXPECT_EQ(r.read_at(4, 160), std::string(36, ' '));
+    EXPECT_EQ(r.read_at(4, 160), "n19");
+    EXPECT_EQ(r.read_at(4, 172), std::string(36, ' '));
 }
 
 TEST(Panels, ClickOnTheEmptyListActivatesItWithoutSelecting) {
