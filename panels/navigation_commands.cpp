@@ -60,6 +60,7 @@ void go_to_root() {
 // The main loop has made panel p the active one already.
 void refresh_panel(int p) {
     ui::run_pressed(refresh_button(p), [p] {
+        platform::dos_flush_cache();   // REFRESH promises what the disk holds now
         clear_list_area(p);
         load_panel(p);
     });
