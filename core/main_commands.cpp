@@ -23,10 +23,6 @@ constexpr int ABOUT_X = 196, ABOUT_Y = 142, ABOUT_W = 248, ABOUT_H = 180;
 
 bool long_names_on() { return config::current().settings.win_long_names == 1; }
 
-void draw_sheet1(int sx, int sy, int w, int h, int x, int y) {
-    screen::put_image(screen::sheet_at(screen::sheet1, sx, sy), x, y, w, h, screen::SCREEN_W);
-}
-
 // One pass of a modal wait: follow the pointer for a frame.
 void track_pointer() {
     screen::poll_mouse();
@@ -51,7 +47,7 @@ void show_ready_line() {
 void about_box() {
     screen::hide_pointer();
     screen::get_image(ui::work_buffer.data(), ABOUT_X, ABOUT_Y, ABOUT_W, ABOUT_H);
-    draw_sheet1(6, 77, 46, 17, 594, 0);
+    screen::draw_sheet_rect(screen::sheet1, 6, 77, 46, 17, 594, 0);
     screen::put_image(screen::sheet_at(screen::sheet2, 392, 0), ABOUT_X, ABOUT_Y, ABOUT_W, ABOUT_H,
                       screen::SCREEN_W);
     screen::wait_release();
@@ -65,7 +61,7 @@ void about_box() {
     }
     screen::hide_pointer();
     screen::put_image(ui::work_buffer.data(), ABOUT_X, ABOUT_Y, ABOUT_W, ABOUT_H, ABOUT_W);
-    draw_sheet1(594, 0, 46, 17, 594, 0);
+    screen::draw_sheet_rect(screen::sheet1, 594, 0, 46, 17, 594, 0);
     screen::wait_release();
 }
 

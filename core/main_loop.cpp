@@ -5,6 +5,7 @@
 #include "core/command_ids.h"
 #include "core/hot_regions.h"
 #include "core/main_commands.h"
+#include "core/main_screen.h"
 #include "panels/drives.h"
 #include "panels/change_drive.h"
 #include "panels/navigation_commands.h"
@@ -36,10 +37,6 @@ struct Guards {
     bool no_selection = false;   // S: nothing is selected in it
     bool bad_target = false;     // P: the inactive panel's path could not be entered
 };
-
-void draw_sheet1(int sx, int sy, int w, int h, int x, int y) {
-    screen::put_image(screen::sheet_at(screen::sheet1, sx, sy), x, y, w, h, screen::SCREEN_W);
-}
 
 Guards panel_guards() {
     Guards g;
@@ -163,14 +160,7 @@ int left_button_pass(int cmd) {
 // Key 'r': the mode, the palette and the whole screen drawn again.
 void full_redraw() {
     screen::query_mode();
-    screen::set_display_mode();
-    screen::upload_palette(screen::palette.data());
-    screen::show_full_sheet(screen::sheet1.data());
-    screen::fill_rect(50, 357, 112, 24, 32);
-    screen::fill_rect(204, 357, 99, 24, 32);
-    screen::fill_rect(2, 49, 292, 306, 21);
-    screen::fill_rect(337, 49, 292, 306, 21);
-    screen::reset_pointer();
+    draw_main_screen();
     panels::load_panel(1);
     panels::load_panel(2);
     int active = active_panel;
@@ -205,8 +195,8 @@ void activate_panel(int p) {
         screen::hide_pointer();
         active_panel = p;
         int active_x = p == 1 ? 0 : 335, inactive_x = p == 1 ? 335 : 0;
-        draw_sheet1(5, 138, 264, 20, active_x, 17);
-        draw_sheet1(5, 159, 264, 20, inactive_x, 17);
+        screen::draw_sheet_rect(screen::sheet1, 5, 138, 264, 20, active_x, 17);
+        screen::draw_sheet_rect(screen::sheet1, 5, 159, 264, 20, inactive_x, 17);
         panels::draw_entry_list(2, panel[2].top);
         panels::draw_entry_list(1, panel[1].top);
         other_path_probed = 0;

@@ -6,6 +6,7 @@
 #include "config/settings.h"
 #include "core/app_state.h"
 #include "core/main_commands.h"
+#include "core/main_screen.h"
 #include "core/main_loop.h"
 #include "panels/drives.h"
 #include "panels/panel_display.h"
@@ -68,17 +69,6 @@ int prepare_graphics() {
     return 0;
 }
 
-void draw_first_screen() {
-    screen::set_display_mode();
-    screen::upload_palette(screen::palette.data());
-    screen::show_full_sheet(screen::sheet1.data());
-    // The sprites in these areas of sheet 1 are never part of the screen.
-    screen::fill_rect(50, 357, 112, 24, 32);
-    screen::fill_rect(204, 357, 99, 24, 32);
-    screen::fill_rect(2, 49, 292, 306, 21);
-    screen::fill_rect(337, 49, 292, 306, 21);
-    screen::reset_pointer();
-}
 
 void shut_down() {
     screen::hide_pointer();
@@ -114,7 +104,7 @@ int run_program(int argc, char** argv) {
         fatal_exit(fatal);
         return fatal;
     }
-    draw_first_screen();
+    draw_main_screen();
     panels::load_panel(1);
     panels::load_panel(2);
     activate_panel(1);

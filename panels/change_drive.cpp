@@ -28,10 +28,6 @@ const ui::HotRegion DIALOG[] = {{OK, 207, 207, 69, 25},
                                 {ui::END_OF_TABLE, 0, 0, 0, 0}};
 const ui::HotRegion ERROR_BOX[] = {{OK, 217, 223, 69, 25}, {ui::END_OF_TABLE, 0, 0, 0, 0}};
 
-void draw_sheet1(int sx, int sy, int w, int h, int x, int y) {
-    screen::put_image(screen::sheet_at(screen::sheet1, sx, sy), x, y, w, h, screen::SCREEN_W);
-}
-
 void show_drive(char letter) {
     read_volume_label(letter);
     std::string text = std::string(1, letter) + ":" + volume_label;
@@ -42,7 +38,7 @@ void show_drive(char letter) {
 
 void show_dialog(char letter) {
     screen::hide_pointer();
-    draw_sheet1(339, 284, 240, 69, 200, 200);
+    screen::draw_sheet_rect(screen::sheet1, 339, 284, 240, 69, 200, 200);
     show_drive(letter);
 }
 
@@ -51,9 +47,9 @@ void show_dialog(char letter) {
 void error_box(int result, char start) {
     // Kept behind the whole-screen backup, which the dialog still needs.
     ui::SavedRect saved = ui::save_rect(210, 215, 220, 39, screen::SCREEN_BYTES);
-    draw_sheet1(338, 152, 220, 39, 210, 215);
-    if (result == DRIVE_NO_DISK) draw_sheet1(5, 235, 93, 12, 307, 229);
-    else draw_sheet1(5, 248, 92, 15, 307, 229);
+    screen::draw_sheet_rect(screen::sheet1, 338, 152, 220, 39, 210, 215);
+    if (result == DRIVE_NO_DISK) screen::draw_sheet_rect(screen::sheet1, 5, 235, 93, 12, 307, 229);
+    else screen::draw_sheet_rect(screen::sheet1, 5, 248, 92, 15, 307, 229);
     ui::modal_loop(ERROR_BOX, [](const ui::DialogPass& pass) {
         return pass.hit == OK && pass.buttons != 0 ? 1 : -1;
     });
@@ -84,7 +80,7 @@ void change_drive_dialog(int variant) {
     int last = static_cast<int>(drive_letters.size()) - 1;
     ui::save_screen();
     if (variant == 2) screen::put_image_keyed(screen::sheet_at(screen::sheet1, 7, 96), 0, 384, 127, 18);
-    else draw_sheet1(596, 295, 30, 57, 305, 326);
+    else screen::draw_sheet_rect(screen::sheet1, 596, 295, 30, 57, 305, 326);
     show_dialog(drive_letters[p]);
     screen::wait_release();
 
@@ -114,7 +110,7 @@ void change_drive_dialog(int variant) {
             show_drive(drive_letters[p]);
             screen::wait_release();
             screen::hide_pointer();
-            draw_sheet1(420, down ? 328 : 292, 23, 17, arrow.x, arrow.y);
+            screen::draw_sheet_rect(screen::sheet1, 420, down ? 328 : 292, 23, 17, arrow.x, arrow.y);
         } else if (pass.buttons == 1 && pass.hit == CANCEL) {
             screen::hide_pointer();
             ui::draw_pressed(ui::dialog_button(207, 236));

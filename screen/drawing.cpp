@@ -34,6 +34,10 @@ int get_image(uint8_t* destination, int x, int y, int w, int h) {
     return 0;
 }
 
+void draw_sheet_rect(const std::vector<uint8_t>& sheet, int sx, int sy, int w, int h, int x, int y) {
+    put_image(sheet.data() + sy * SCREEN_W + sx, x, y, w, h, SCREEN_W);
+}
+
 void fill_rect(int x, int y, int w, int h, uint8_t colour) {
     if (clip(x, y, w, h)) transfer_rect(x, y, w, h, Transfer::Fill, nullptr, 0, colour);
 }

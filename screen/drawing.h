@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace screen {
 
@@ -10,5 +11,7 @@ int put_image(const uint8_t* source, int x, int y, int w, int h, int pitch);
 int put_image_keyed(const uint8_t* sheet_source, int x, int y, int w, int h);   // colour 0 kept
 int get_image(uint8_t* destination, int x, int y, int w, int h);                // packed, pitch w
 void fill_rect(int x, int y, int w, int h, uint8_t colour);
+// A rectangle of a skin sheet, opaque, to (x,y).
+void draw_sheet_rect(const std::vector<uint8_t>& sheet, int sx, int sy, int w, int h, int x, int y);
 
 }  // namespace screen

@@ -21,10 +21,6 @@ constexpr uint8_t FIELD_COLOUR = 0, TEXT_COLOUR = 47, FACE = 32;
 
 const HotRegion TABLE[] = {{OK, 217, 132, 69, 25}, {CANCEL, 217, 161, 69, 25}, {END_OF_TABLE, 0, 0, 0, 0}};
 
-void draw_sheet(const screen::SkinSheet& sheet, int sx, int sy, int w, int h, int x, int y) {
-    screen::put_image(screen::sheet_at(sheet, sx, sy), x, y, w, h, screen::SCREEN_W);
-}
-
 void draw_field_text(const std::string& text) {
     screen::fill_rect(FIELD_X, FIELD_Y, FIELD_W, FIELD_H, FIELD_COLOUR);
     screen::draw_text(TEXT_X, TEXT_Y, text.c_str(), TEXT_COLOUR, FIELD_COLOUR);
@@ -45,7 +41,7 @@ void draw_long_name_opening(const LongNameEditor& e) {
     draw_field_text(length > LongNameEditor::WINDOW ? e.text.substr(e.first_visible, 13) : e.text);
     screen::wait_retrace();
     draw_caret_block(e.caret - e.first_visible);
-    if (e.more_left()) draw_sheet(screen::sheet1, 164, 101, 35, 5, 300, 159);
+    if (e.more_left()) screen::draw_sheet_rect(screen::sheet1, 164, 101, 35, 5, 300, 159);
 }
 
 void draw_long_name(LongNameEditor& e) {
@@ -57,9 +53,9 @@ void draw_long_name(LongNameEditor& e) {
         screen::hide_pointer();
     screen::draw_text(TEXT_X, TEXT_Y, window.c_str(), TEXT_COLOUR, FIELD_COLOUR);
     screen::wait_retrace();
-    if (e.more_left()) draw_sheet(screen::sheet1, 164, 101, 35, 5, 300, 159);
+    if (e.more_left()) screen::draw_sheet_rect(screen::sheet1, 164, 101, 35, 5, 300, 159);
     else screen::fill_rect(300, 159, 35, 5, FACE);
-    if (e.more_right()) draw_sheet(screen::sheet1, 164, 107, 35, 5, 380, 159);
+    if (e.more_right()) screen::draw_sheet_rect(screen::sheet1, 164, 107, 35, 5, 380, 159);
     else screen::fill_rect(380, 159, 35, 5, FACE);
     draw_caret_block(column);
 }
@@ -84,8 +80,8 @@ int read_key(KeyReading reading, uint16_t& peeked, bool& dropped) {
 EntryAnswer text_entry(const Caption& caption, const std::string& initial, Editor editor,
                        KeyReading reading) {
     SavedRect saved = save_rect(BOX_X, BOX_Y, BOX_W, BOX_H);
-    draw_sheet(screen::sheet1, 338, 213, BOX_W, BOX_H, BOX_X, BOX_Y);
-    draw_sheet(*caption.sheet, caption.sheet_x, caption.sheet_y, caption.w, caption.h, caption.x, caption.y);
+    screen::draw_sheet_rect(screen::sheet1, 338, 213, BOX_W, BOX_H, BOX_X, BOX_Y);
+    screen::draw_sheet_rect(*caption.sheet, caption.sheet_x, caption.sheet_y, caption.w, caption.h, caption.x, caption.y);
     AppendingEditor appending;
     LongNameEditor long_name;
     if (editor == Editor::Appending) {
