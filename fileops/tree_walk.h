@@ -1,0 +1,42 @@
+// The walk of one directory tree without recursion: one path that grows and shrinks, one listing
+// open at a time, and per depth the number of entries handled that are still listed, so a
+// reopened listing skips exactly those. Entries that a command removes are not counted; entries
+// that stay behind (a failed delete, a file the user went past) are, so no entry is met twice.
+// The counters grow with the tree: there is no depth limit.
+#pragma once
+
+#include <string>
+
+#include "platform/dos.h"
+
+namespace fileops {
+
+// What became of an entry (or of a directory whose listing ended).
+enum class Visit {
+    Kept,      // handled and still listed
+    Gone,      // handled and no longer listed
+    Descend,   // a directory to walk into (links are never walked into)
+    Stop,      // end the walk
+};
+
+enum class WalkResult { Done, Stopped, ListingFailed };
+
+class TreeHooks {
+public:
+    virtual ~TreeHooks() = default;
+    // Each time a directory is (re)entered, before its listing is opened; false stops the walk.
+    virtual bool level(const std::string& path, int depth) = 0;
+    // Each entry other than "." and ".." (directories, files and links alike).
+    virtual Visit entry(const std::string& path, const platform::FindData& found, int depth) = 0;
+    // The listing of `path` at `depth` ended (closed already): Gone when the directory was removed.
+    virtual Visit leave(const std::string& path, int depth) = 0;
+};
+
+// Walks the tree of `path` (a directory, depth 1). When done, `path` names its parent again;
+// when the walk stopped, the directory where it stopped.
+WalkResult walk_tree(std::string& path, TreeHooks& hooks);
+
+inline bool is_directory(const platform::FindData& f) { return f.attributes & platform::ATTR_DIRECTORY; }
+inline bool is_link(const platform::FindData& f) { return f.attributes & platform::ATTR_LINK; }
+
+}  // namespace fileops
