@@ -1,5 +1,6 @@
 #include "ui/status_line.h"
 
+#include "platform/bios.h"
 #include "screen/drawing.h"
 #include "screen/pointer.h"
 #include "screen/text.h"
@@ -18,10 +19,14 @@ void wipe_status_line() {
     screen::fill_rect(LINE_X, LINE_Y, LINE_W, LINE_H, FACE);
 }
 
-void status_text(const char* text) {
+void status_text(const char* text) { status_text_at(TEXT_X, text); }
+
+void status_text_at(int x, const char* text) {
     screen::hide_pointer();
-    screen::draw_text(TEXT_X, TEXT_Y, text, TEXT_COLOUR, FACE);
+    screen::draw_text(x, TEXT_Y, text, TEXT_COLOUR, FACE);
 }
+
+bool escape_pressed() { return platform::key_waiting() && platform::read_key_byte() == 27; }
 
 void status_message(const char* text) {
     wipe_status_line();

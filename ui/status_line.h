@@ -12,5 +12,9 @@ void wipe_status_line();
 void status_message(const char* text);
 // Writes the text over the line without wiping or touching the idle count.
 void status_text(const char* text);
+// The same at another column of the line (names after a label, "Press <ECS> to abort").
+void status_text_at(int x, const char* text);
+// Reads a waiting key; true when it was Escape. Other keys are consumed.
+bool escape_pressed();
 
 }  // namespace ui
