@@ -6,6 +6,7 @@
 #include "core/hot_regions.h"
 #include "core/main_commands.h"
 #include "core/main_screen.h"
+#include "fileops/file_commands.h"
 #include "panels/drives.h"
 #include "panels/change_drive.h"
 #include "panels/navigation_commands.h"
