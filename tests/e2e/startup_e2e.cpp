@@ -82,6 +82,22 @@ TEST(Startup, AboutBoxShowsAndGoesAway) {
     EXPECT_TRUE(ends_with(r.output, FAREWELL)) << r.output;
 }
 
+TEST(Startup, KeysForFreeMemoryAndFullRedraw) {
+    e2e::Sandbox box;
+    box.write_file("c/ONE.TXT", "1");
+    auto r = box.run("wait 3\nmove 320 300\nkey m\nwait 3\nread 23 3 13\nkey r\nwait 3\n"
+                     "read 4 52 7\nread 339 52 7\nread 9 21 2\n"
+                     // The redraw puts the pointer at (0,0); the corner brings the host along.
+                     "move 0 0\nwait 2\nclick 60 468\n");
+    auto reads = r.reads();
+    ASSERT_EQ(reads.size(), 4u) << r.output;
+    EXPECT_EQ(reads[0], "Memory free: ");
+    EXPECT_EQ(reads[1], "one.txt");
+    EXPECT_EQ(reads[2], "one.txt");
+    EXPECT_EQ(reads[3], "C:");
+    EXPECT_TRUE(ends_with(r.output, FAREWELL));
+}
+
 struct FatalCase {
     const char* name;
     std::map<std::string, std::string> env;
