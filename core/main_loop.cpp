@@ -130,6 +130,9 @@ int dispatch(int cmd, const Guards& g) {
             break;
         }
         case CMD_ROOT: go_to_root(); break;
+        case CMD_COPY: if (!E && !S && !P) fileops::copy_selected(); break;
+        case CMD_COPY_AS: if (!E && !S && !P) fileops::copy_selected_as(); break;
+        case CMD_MOVE: if (!E && !S && !P) fileops::move_selected(); break;
         case CMD_EXIT:
             exit_command();
             pointer.mouse_buttons = 1;

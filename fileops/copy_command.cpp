@@ -1,0 +1,204 @@
+// COPY and COPY AS: the selected files one by one, the selected directories as whole trees.
+#include <string>
+
+#include "fileops/copy_engine.h"
+#include "fileops/file_commands.h"
+#include "fileops/paths.h"
+#include "fileops/transfer_common.h"
+#include "fileops/tree_walk.h"
+#include "panels/dir_entry.h"
+#include "panels/drives.h"
+#include "panels/panel_display.h"
+#include "panels/panel_state.h"
+#include "platform/dos.h"
+#include "screen/drawing.h"
+#include "screen/pointer.h"
+#include "screen/skin_sheet.h"
+#include "ui/pressed_button.h"
+#include "ui/status_line.h"
+#include "ui/text_entry.h"
+
+namespace fileops {
+namespace {
+
+constexpr int NAME_X = 135;
+const std::string BLANKS(11, ' ');
+
+// Captions of the name dialog; long-name mode draws them 4 pixels higher.
+ui::Caption file_caption() {
+    return {&screen::sheet1, 5, 180, 86, 12, 311, long_names_on() ? 140 : 144};
+}
+ui::Caption dir_caption() {
+    return {&screen::sheet1, 192, 208, 84, 12, 312, long_names_on() ? 140 : 144};
+}
+
+// The name a COPY AS copy gets; empty when the entry is skipped.
+std::string ask_new_name(const TransferState& t, const std::string& name, bool directory) {
+    std::string source = t.source;
+    path_join(source, name);
+    std::string initial = long_names_on() ? long_name_of(source, name) : name;
+    ui::EntryAnswer answer = ui::text_entry(
+        directory ? dir_caption() : file_caption(), initial,
+        long_names_on() ? ui::Editor::LongName : ui::Editor::Appending, ui::KeyReading::NameDialog);
+    return answer.accepted ? answer.text : std::string();
+}
+
+struct CopyTree : TreeHooks {
+    TransferState& t;
+    std::string new_name;  // COPY AS: the selected directory's new name
+
+    explicit CopyTree(TransferState& state) : t(state) {}
+
+    bool level(const std::string& path, int depth) override {
+        const bool as = t.kind == Transfer::CopyAs;
+        if (as) ui::wipe_status_line();
+        std::string label = "Creating directory: " + final_component(t.target);
+        if (!as) label += BLANKS;
+        ui::status_text(label.c_str());
+        if (escape_stops(t)) return false;
+        std::string long_name =
+            as && depth == 1 ? new_name : long_name_of(path, final_component(path));
+        if (!make_target_directory(t, path, long_name)) return false;
+        if (as) ui::wipe_status_line();
+        ui::status_text("Copying file: ");
+        return true;
+    }
+
+    Visit entry(const std::string& path, const platform::FindData& f, int) override {
+        if (escape_stops(t)) return Visit::Stop;
+        const std::string name = f.name;
+        std::string source = path;
+        path_join(source, name);
+        if (is_directory(f) && !is_link(f)) {
+            if (name[0] == '.') return Visit::Kept;
+            bool by_long_name = t.kind == Transfer::CopyAs && long_names_on();
+            path_join(t.target, by_long_name ? long_name_of(source, name) : name);
+            return Visit::Descend;
+        }
+        // Files, and links of either kind: one entry each.
+        t.tree_bytes += f.size;
+        ui::status_text_at(NAME_X, (name + BLANKS).c_str());
+        CopyReport report;
+        report.bytes = f.size;
+        int outcome = path == t.target ? COPIED : copy_file(name, path, t.target, &report);
+        if (outcome == ESCAPED) {
+            t.stop = Stop::Escape;
+            return Visit::Stop;
+        }
+        if (outcome == NOT_RENAMED)
+            note_not_renamed(t, name, long_name_of(source, name), report);
+        else if (outcome != COPIED && !tree_file_error(t, outcome, name))
+            return Visit::Stop;
+        ++t.files;
+        t.bytes += report.bytes;
+        return Visit::Kept;
+    }
+
+    Visit leave(const std::string& path, int) override {
+        finish_target_directory(path, t.target);
+        path_up(t.target);
+        return Visit::Kept;
+    }
+};
+
+void copy_tree(TransferState& t, int index, const std::string& name) {
+    CopyTree hooks(t);
+    std::string source = t.source, saved_target = t.target;
+    path_join(source, name);
+    if (t.kind == Transfer::CopyAs) {
+        ui::wipe_status_line();
+        hooks.new_name = ask_new_name(t, name, true);
+        if (hooks.new_name.empty()) return;
+        path_join(t.target, hooks.new_name);
+    } else {
+        path_join(t.target, name);
+    }
+    t.tree_bytes = 0;
+    if (into_itself(source, t.target)) {
+        t.stop = Stop::IntoItself;
+    } else {
+        WalkResult r = walk_tree(source, hooks);
+        if (r == WalkResult::ListingFailed && t.stop == Stop::None) t.stop = Stop::ListingFailed;
+        if (r == WalkResult::Done) show_tree_bytes(index, t.tree_bytes);
+    }
+    t.target = saved_target;
+}
+
+void copy_one_file(TransferState& t, const std::string& name, uint64_t listed_size) {
+    const bool as = t.kind == Transfer::CopyAs;
+    if (as) ui::wipe_status_line();
+    ui::status_text("Copying file: ");
+    ui::status_text_at(NAME_X, (name + BLANKS).c_str());
+    CopyReport report;
+    report.bytes = listed_size;
+    std::string new_name;
+    int outcome = COPIED;
+    if (as) {
+        new_name = ask_new_name(t, name, false);
+        if (new_name.empty()) return;
+        outcome = copy_file_as(name, new_name, t.source, t.target, &report);
+    } else if (t.source != t.target) {
+        outcome = copy_file(name, t.source, t.target, &report);
+    }
+    if (outcome == ESCAPED) {
+        t.stop = Stop::Escape;
+        return;
+    }
+    if (outcome == NOT_RENAMED) {
+        std::string source = t.source;
+        path_join(source, name);
+        note_not_renamed(t, name, as ? new_name : long_name_of(source, name), report);
+    } else if (outcome != COPIED) {
+        top_level_file_error(t, outcome, name);
+        return;
+    }
+    ++t.files;
+    t.bytes += report.bytes;
+    show_abort_hint();
+}
+
+void copy_command(Transfer kind) {
+    const bool as = kind == Transfer::CopyAs;
+    screen::hide_pointer();
+    screen::draw_sheet_rect(screen::sheet2, 261, as ? 53 : 33, 127, 18, 256, 384);
+    pointer_frame();
+
+    TransferState t;
+    t.kind = kind;
+    if (begin_transfer(t)) {
+        const panels::PanelState& s = panels::panel[panels::active_panel];
+        for (int i = 0; i < s.count && t.stop == Stop::None; ++i) {
+            if (escape_stops(t)) break;
+            const panels::DirEntry& e = panels::panel[panels::active_panel].at(i);
+            const std::string name = entry_name(i);
+            std::string source = t.source;
+            path_join(source, name);
+            if (e.kind() == panels::DirEntry::DIR_SELECTED && !is_link_path(source))
+                copy_tree(t, i, name);
+            else if (e.is_selected())
+                copy_one_file(t, name, panels::size_from_text(e.bytes + panels::DirEntry::SIZE));
+        }
+        if (t.stop == Stop::None) {
+            panels::reload_other_panel();
+            if (as) panels::reload_active_panel();
+        }
+    }
+    panels::check_drive(drive_letter(t.start));
+    platform::dos_change_dir(t.start.c_str());
+    end_messages(t);
+
+    screen::wait_release();
+    screen::hide_pointer();
+    ui::draw_released(ui::command_button(2, 0));
+}
+
+}  // namespace
+
+void copy_selected() {
+    copy_command(Transfer::Copy);
+}
+void copy_selected_as() {
+    copy_command(Transfer::CopyAs);
+}
+
+}  // namespace fileops

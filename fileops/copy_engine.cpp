@@ -1,0 +1,202 @@
+#include "fileops/copy_engine.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "config/settings.h"
+#include "fileops/paths.h"
+#include "panels/drives.h"
+#include "platform/dos.h"
+#include "platform/dos_identity.h"
+#include "platform/lfn.h"
+#include "screen/drawing.h"
+#include "screen/pointer.h"
+#include "screen/text.h"
+#include "ui/status_line.h"
+#include "ui/work_buffer.h"
+
+namespace fileops {
+namespace {
+
+constexpr uint8_t COPIED_ATTRIBUTES = 0x27;  // read-only, hidden, system, archive
+constexpr uint8_t FACE = 32, TEXT_COLOUR = 47;
+constexpr int MAX_ALIAS_BUMPS = 64;
+
+char drive_of(const std::string& path) {
+    char c = path.empty() ? 0 : path[0];
+    return c >= 'a' && c <= 'z' ? char(c - 32) : c;
+}
+
+bool long_names_on() {
+    return config::current().settings.win_long_names == 1;
+}
+
+void draw_progress(int x, int64_t pos, int64_t size) {
+    int percent = static_cast<int>(100.0f * static_cast<float>(pos) / static_cast<float>(size));
+    std::string text = std::to_string(percent) + "%  ";
+    screen::hide_pointer();
+    screen::fill_rect(x, 1, 140, 15, FACE);
+    screen::draw_text(x, 3, text.c_str(), TEXT_COLOUR, FACE);
+}
+
+struct OpenPair {
+    int source = -1, target = -1;
+    ~OpenPair() { close(); }
+    void close() {
+        if (source >= 0) platform::dos_close(source);
+        if (target >= 0) platform::dos_close(target);
+        source = target = -1;
+    }
+};
+
+bool is_link(const std::string& path) {
+    uint8_t a = 0;
+    return platform::dos_get_attributes(path.c_str(), a) == 0 && (a & platform::ATTR_LINK);
+}
+
+// Moves the data from `source_path` into `write_path` (created or truncated) and gives it the
+// source's attributes. The steps every copy shares: open, free-space test, chunks, ESC.
+int copy_data(const std::string& source_path, const std::string& write_path, int progress_x,
+              CopyReport& report) {
+    const char source_drive = drive_of(source_path), target_drive = drive_of(write_path);
+    OpenPair files;
+    panels::check_drive(source_drive);
+    files.source = platform::dos_open(source_path.c_str(), platform::OPEN_READ);
+    if (files.source < 0) return SOURCE_NOT_OPENED;
+    // The size as opened, not as listed: a file that changed since is still copied whole.
+    const int64_t size = platform::dos_seek(files.source, 0, platform::SEEK_FROM_END);
+    if (size < 0 || platform::dos_seek(files.source, 0, platform::SEEK_FROM_START) != 0)
+        return READ_ERROR;
+    report.bytes = static_cast<uint64_t>(size);
+    uint8_t attributes = platform::ATTR_ARCHIVE;
+    platform::dos_get_attributes(source_path.c_str(), attributes);
+    // One file under two paths (a link, two drives on one directory): truncating the target
+    // would destroy the source.
+    if (platform::dos_same_file(source_path.c_str(), write_path.c_str())) return TARGET_NOT_CREATED;
+    // A link in the target's place is replaced, never written through.
+    if (is_link(write_path)) platform::dos_delete(write_path.c_str());
+    platform::dos_set_attributes(write_path.c_str(), 0);
+    panels::check_drive(target_drive);
+    files.target = platform::dos_create(write_path.c_str());
+    if (files.target < 0) return TARGET_NOT_CREATED;
+    panels::query_disk_space(target_drive);
+    if (panels::disk_space.free_space < size) return NO_FREE_SPACE;
+
+    uint8_t* buffer = ui::work_buffer.data();
+    if (size <= COPY_CHUNK) {
+        panels::check_drive(source_drive);
+        int64_t got = std::max<int64_t>(platform::dos_read(files.source, buffer, size_t(size)), 0);
+        panels::check_drive(target_drive);
+        int64_t put = std::max<int64_t>(platform::dos_write(files.target, buffer, size_t(got)), 0);
+        panels::check_drive(source_drive);
+        files.close();
+        if (got < size) return READ_ERROR;
+        if (put < got) return WRITE_ERROR;
+    } else {
+        for (int64_t pos = 0; pos < size; pos += COPY_CHUNK) {
+            draw_progress(progress_x, pos, size);
+            const int64_t chunk = std::min(size - pos, COPY_CHUNK);
+            panels::check_drive(source_drive);
+            if (platform::dos_read(files.source, buffer, size_t(chunk)) < chunk) return READ_ERROR;
+            panels::check_drive(target_drive);
+            if (platform::dos_write(files.target, buffer, size_t(chunk)) < chunk)
+                return WRITE_ERROR;
+            if (ui::escape_pressed()) {
+                files.close();
+                panels::check_drive(target_drive);
+                platform::dos_delete(write_path.c_str());
+                panels::check_drive(source_drive);
+                return ESCAPED;
+            }
+        }
+        files.close();
+        panels::check_drive(source_drive);
+    }
+    platform::dos_set_attributes(write_path.c_str(), attributes & COPIED_ATTRIBUTES);
+    return COPIED;
+}
+
+// The long name and alias of an existing entry; false when there is none.
+bool find_names(const std::string& path, std::string& long_name, std::string& alias) {
+    char long_out[260] = {}, short_out[14] = {};
+    int handle = platform::lfn_find_names(path.c_str(), long_out, short_out);
+    if (handle < 0) return false;
+    platform::lfn_find_close(handle);
+    long_name = long_out;
+    alias = short_out;
+    return true;
+}
+
+}  // namespace
+
+int copy_file(const std::string& name, const std::string& source_dir, const std::string& target_dir,
+              CopyReport* report) {
+    CopyReport local;
+    CopyReport& r = report ? *report : local;
+    r = CopyReport{};
+    std::string source_path = source_dir;
+    path_join(source_path, name);
+    std::string target_path = target_dir;
+    path_join(target_path, name);
+
+    // Long-name mode keeps the host name whenever the 8.3 name is not the name itself.
+    std::string long_name, alias;
+    bool renamed_after = false;
+    if (long_names_on() && find_names(source_path, long_name, alias) && long_name != name) {
+        std::string wanted = target_dir;
+        path_join(wanted, long_name);
+        std::string found_long, found_alias;
+        bool plain = long_name.find_first_of("\\/") == std::string::npos;
+        // Written straight under the long name when that names no other entry (a case twin,
+        // an alias owner); otherwise under a free 8.3 name, renamed at the end.
+        if (plain && (!find_names(wanted, found_long, found_alias) || found_long == long_name)) {
+            target_path = wanted;
+        } else {
+            renamed_after = true;
+            for (int i = 0; config::file_exists(target_path.c_str()); ++i) {
+                if (i == MAX_ALIAS_BUMPS) return TARGET_NOT_CREATED;
+                target_path.back() = char(target_path.back() + 1);
+            }
+        }
+    }
+
+    int outcome = copy_data(source_path, target_path, progress_column(name), r);
+    if (outcome != COPIED || !renamed_after) return outcome;
+    std::string wanted = target_dir;
+    path_join(wanted, long_name);
+    if (platform::lfn_rename(target_path.c_str(), wanted.c_str()) != 0) {
+        r.left_as = target_path.substr(target_path.rfind('\\') + 1);
+        return NOT_RENAMED;
+    }
+    return COPIED;
+}
+
+int copy_file_as(const std::string& name, const std::string& new_name,
+                 const std::string& source_dir, const std::string& target_dir, CopyReport* report) {
+    CopyReport local;
+    CopyReport& r = report ? *report : local;
+    r = CopyReport{};
+    std::string source_path = source_dir, new_path = target_dir, temporary = target_dir;
+    path_join(source_path, name);
+    path_join(new_path, new_name);
+    path_join(temporary, TEMPORARY_NAME);
+    int outcome = copy_data(source_path, temporary, progress_column(name), r);
+    if (outcome != COPIED) return outcome;
+    // Only a complete copy replaces an old file of the new name.
+    const bool lfn = long_names_on();
+    auto remove = [lfn](const std::string& p) {
+        return lfn ? platform::lfn_delete_file(p.c_str()) : platform::dos_delete(p.c_str());
+    };
+    auto rename = [lfn](const std::string& from, const std::string& to) {
+        return lfn ? platform::lfn_rename(from.c_str(), to.c_str())
+                   : platform::dos_rename(from.c_str(), to.c_str());
+    };
+    if (lfn) remove(new_path);
+    if (rename(temporary, new_path) == 0) return COPIED;
+    remove(new_path);
+    if (rename(temporary, new_path) == 0) return COPIED;
+    remove(temporary);
+    return NOT_RENAMED;
+}
+
+}  // namespace fileops

@@ -1,0 +1,43 @@
+// Copies one file: under its own name (giving the copy the source's long name in long-name
+// mode) or under a new name through a temporary file. The data goes through work_buffer.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace fileops {
+
+enum CopyOutcome {
+    COPIED = 0,
+    SOURCE_NOT_OPENED = 1,
+    TARGET_NOT_CREATED = 2,
+    NO_FREE_SPACE = 3,
+    WRITE_ERROR = 11,
+    READ_ERROR = 12,
+    ESCAPED = 15,
+    NOT_RENAMED = 20,
+};
+
+constexpr int64_t COPY_CHUNK = 1024000;
+constexpr const char* TEMPORARY_NAME = "aswap_x.tmp";
+
+// What a copy did besides its outcome.
+struct CopyReport {
+    uint64_t bytes = 0;   // the source's size when it was opened: what was (to be) copied
+    std::string left_as;  // outcome 20 of copy_file: the name the copy kept
+};
+
+// `name` is the 8.3 name (as the panel or a listing gives it). The copy takes the file as it is
+// when opened, to its end, whatever size the listing showed.
+int copy_file(const std::string& name, const std::string& source_dir, const std::string& target_dir,
+              CopyReport* report = nullptr);
+int copy_file_as(const std::string& name, const std::string& new_name,
+                 const std::string& source_dir, const std::string& target_dir,
+                 CopyReport* report = nullptr);
+
+// The status-line column of the percentage: one cell after a name shown at (135,3).
+inline int progress_column(const std::string& name) {
+    return 143 + 8 * static_cast<int>(name.size());
+}
+
+}  // namespace fileops

@@ -1,0 +1,193 @@
+// MOVE: renames on one drive, copies and deletes across drives; trees are rebuilt in the target
+// and removed from the source. A source stays unless its file arrived whole.
+#include <string>
+
+#include "fileops/copy_engine.h"
+#include "fileops/file_commands.h"
+#include "fileops/paths.h"
+#include "fileops/transfer_common.h"
+#include "fileops/tree_walk.h"
+#include "panels/dir_entry.h"
+#include "panels/drives.h"
+#include "panels/panel_display.h"
+#include "panels/panel_state.h"
+#include "platform/dos.h"
+#include "platform/lfn.h"
+#include "screen/pointer.h"
+#include "ui/pressed_button.h"
+#include "ui/status_line.h"
+
+namespace fileops {
+namespace {
+
+constexpr int NAME_X = 127;
+const std::string BLANKS(11, ' ');
+
+struct Mover {
+    TransferState& t;
+    bool same_drive;
+
+    // One file from `from` into `to`: an outcome of the engine, or NOT_MOVED.
+    int move_file(const std::string& name, const std::string& from, const std::string& to,
+                  CopyReport& report) {
+        if (!same_drive) return copy_file(name, from, to, &report);
+        std::string source = from, target = to;
+        path_join(source, name);
+        if (long_names_on()) {
+            path_join(target, long_name_of(source, name));
+            return platform::lfn_rename(source.c_str(), target.c_str()) == 0 ? COPIED : NOT_MOVED;
+        }
+        path_join(target, name);
+        return platform::dos_rename(source.c_str(), target.c_str()) == 0 ? COPIED : NOT_MOVED;
+    }
+
+    // After a complete copy the source goes; false (the command stops) when it cannot.
+    bool remove_source(const std::string& name, const std::string& from) {
+        if (same_drive) return true;
+        std::string source = from;
+        path_join(source, name);
+        uint8_t attributes = 0;
+        bool known = platform::dos_get_attributes(source.c_str(), attributes) == 0;
+        platform::dos_set_attributes(source.c_str(), 0);
+        if (platform::dos_delete(source.c_str()) == 0) return true;
+        if (known && !(attributes & platform::ATTR_LINK))
+            platform::dos_set_attributes(source.c_str(), attributes & 0x27);
+        t.stop = Stop::SourceNotDeleted;
+        return false;
+    }
+
+    // Counts a file that arrived; false when its source could not be removed.
+    bool arrived(int outcome, const std::string& name, const std::string& from,
+                 const CopyReport& report) {
+        ++t.files;
+        t.bytes += report.bytes;
+        if (outcome == NOT_RENAMED) {
+            std::string source = from;
+            path_join(source, name);
+            note_not_renamed(t, name, long_name_of(source, name), report);
+        }
+        return remove_source(name, from);
+    }
+};
+
+struct MoveTree : TreeHooks {
+    Mover& m;
+    TransferState& t;
+    explicit MoveTree(Mover& mover) : m(mover), t(mover.t) {}
+
+    bool level(const std::string& path, int) override {
+        ui::status_text(("Creating directory: " + final_component(t.target) + BLANKS).c_str());
+        if (escape_stops(t)) return false;
+        if (into_itself(path, t.target)) {
+            t.stop = Stop::IntoItself;
+            return false;
+        }
+        if (!make_target_directory(t, path, long_name_of(path, final_component(path))))
+            return false;
+        ui::status_text("Moving file: ");
+        return true;
+    }
+
+    Visit entry(const std::string& path, const platform::FindData& f, int) override {
+        if (escape_stops(t)) return Visit::Stop;
+        const std::string name = f.name;
+        if (is_directory(f) && !is_link(f)) {
+            if (name[0] == '.') return Visit::Kept;
+            path_join(t.target, name);
+            return Visit::Descend;
+        }
+        t.tree_bytes += f.size;
+        ui::status_text_at(NAME_X, (name + BLANKS).c_str());
+        CopyReport report;
+        report.bytes = f.size;
+        int outcome = m.move_file(name, path, t.target, report);
+        if (outcome == ESCAPED) {
+            t.stop = Stop::Escape;
+            return Visit::Stop;
+        }
+        if (outcome == COPIED || outcome == NOT_RENAMED)
+            return m.arrived(outcome, name, path, report) ? Visit::Gone : Visit::Stop;
+        // The file stays where it is, uncounted; the walk goes past it.
+        return tree_file_error(t, outcome, name) ? Visit::Kept : Visit::Stop;
+    }
+
+    Visit leave(const std::string& path, int) override {
+        finish_target_directory(path, t.target);
+        path_up(t.target);
+        return platform::dos_remove_dir(path.c_str()) == 0 ? Visit::Gone : Visit::Kept;
+    }
+};
+
+void move_tree(Mover& m, int index, const std::string& name) {
+    TransferState& t = m.t;
+    MoveTree hooks(m);
+    std::string source = t.source, saved_target = t.target;
+    path_join(source, name);
+    path_join(t.target, name);
+    t.tree_bytes = 0;
+    WalkResult r = walk_tree(source, hooks);
+    if (r == WalkResult::ListingFailed && t.stop == Stop::None) t.stop = Stop::ListingFailed;
+    if (r == WalkResult::Done) show_tree_bytes(index, t.tree_bytes);
+    t.target = saved_target;
+}
+
+void move_one_file(Mover& m, const std::string& name, uint64_t listed_size) {
+    TransferState& t = m.t;
+    ui::status_text("Moving file: ");
+    ui::status_text_at(NAME_X, (name + BLANKS).c_str());
+    CopyReport report;
+    report.bytes = listed_size;
+    int outcome = m.move_file(name, t.source, t.target, report);
+    if (outcome == ESCAPED) {
+        t.stop = Stop::Escape;
+        return;
+    }
+    if (outcome != COPIED && outcome != NOT_RENAMED) {
+        top_level_file_error(t, outcome, name);
+        return;
+    }
+    if (m.arrived(outcome, name, t.source, report)) show_abort_hint();
+}
+
+void move_entries(Mover& m) {
+    TransferState& t = m.t;
+    if (t.source == t.target) {
+        t.stop = Stop::SameDirectory;
+        return;
+    }
+    if (!begin_transfer(t)) return;
+    const panels::PanelState& s = panels::panel[panels::active_panel];
+    for (int i = 0; i < s.count && t.stop == Stop::None; ++i) {
+        if (escape_stops(t)) break;
+        const panels::DirEntry& e = panels::panel[panels::active_panel].at(i);
+        const std::string name = entry_name(i);
+        std::string source = t.source;
+        path_join(source, name);
+        if (e.kind() == panels::DirEntry::DIR_SELECTED && !is_link_path(source))
+            move_tree(m, i, name);
+        else if (e.is_selected())
+            move_one_file(m, name, panels::size_from_text(e.bytes + panels::DirEntry::SIZE));
+    }
+}
+
+}  // namespace
+
+void move_selected() {
+    using namespace panels;
+    ui::run_pressed(ui::command_button(2, 3), [] {
+        pointer_frame();
+        TransferState t;
+        t.kind = Transfer::Move;
+        t.source = t.start = panel[active_panel].path;
+        t.target = panel[other_panel(active_panel)].path;
+        Mover m{t, panel[1].path.substr(0, 1) == panel[2].path.substr(0, 1)};
+        move_entries(m);
+        reload_active_panel();
+        reload_other_panel();
+        end_messages(t);
+        check_drive(drive_letter(t.start));
+        platform::dos_change_dir(t.start.c_str());
+    });
+}
+
+}  // namespace fileops

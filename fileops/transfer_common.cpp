@@ -1,0 +1,335 @@
+#include "fileops/transfer_common.h"
+
+#include <cstring>
+
+#include "config/settings.h"
+#include "fileops/paths.h"
+#include "panels/dir_entry.h"
+#include "panels/drives.h"
+#include "panels/panel_display.h"
+#include "panels/panel_state.h"
+#include "platform/bios.h"
+#include "platform/dos.h"
+#include "platform/dos_identity.h"
+#include "platform/lfn.h"
+#include "screen/pointer.h"
+#include "ui/status_line.h"
+
+namespace fileops {
+namespace {
+
+constexpr int NAME_X = 135;
+constexpr int HINT_X = 420;
+constexpr size_t LINE_CHARS = 79;  // what draw_text shows of one status message
+
+struct FileErrorText {
+    int outcome;
+    const char* message;
+    int name_x;
+    const char* continuation;
+};
+const FileErrorText FILE_ERRORS[] = {
+    {SOURCE_NOT_OPENED, "Can't open source file: ", 216, "     Press any key to continue."},
+    {TARGET_NOT_CREATED, "Can't write destination file: ", 264, "   Press any key to continue."},
+    {READ_ERROR, "Read error: ", 120, "       Press any key to continue."},
+    {WRITE_ERROR, "Write error: ", 128, "     Press any key to continue."},
+    {NOT_MOVED, "Can't move file: ", 160, "     Press any key to continue."},
+};
+
+const FileErrorText* file_error_text(int outcome) {
+    for (const FileErrorText& e : FILE_ERRORS)
+        if (e.outcome == outcome) return &e;
+    return nullptr;
+}
+
+bool floppy(char letter) {
+    return letter == 'A' || letter == 'B';
+}
+
+std::string write_protected(char letter) {
+    return std::string("Error: Disk in drive ") + letter + " is write protected.";
+}
+
+bool same_text(const std::string& a, const std::string& b, size_t n) {
+    if (a.size() < n || b.size() < n) return false;
+    for (size_t i = 0; i < n; ++i)
+        if (std::toupper(static_cast<unsigned char>(a[i])) !=
+            std::toupper(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+bool find_names(const std::string& path, std::string& long_name, std::string& alias) {
+    char long_out[260] = {}, short_out[14] = {};
+    int handle = platform::lfn_find_names(path.c_str(), long_out, short_out);
+    if (handle < 0) return false;
+    platform::lfn_find_close(handle);
+    long_name = long_out;
+    alias = short_out;
+    return true;
+}
+
+// A directory of its own: not a file, and not a link that would lead the copy elsewhere.
+bool plain_directory(const std::string& path) {
+    uint8_t a = 0;
+    return platform::dos_get_attributes(path.c_str(), a) == 0 && (a & platform::ATTR_DIRECTORY) &&
+           !(a & platform::ATTR_LINK);
+}
+
+void replace_final_component(std::string& path, const std::string& name) {
+    size_t slash = path.rfind('\\');
+    if (slash != std::string::npos && slash >= 2) path.erase(slash + 1);
+    path += name;
+}
+
+// A message cut to what the status line shows, marking the cut.
+std::string fitted(std::string text) {
+    if (text.size() > LINE_CHARS) text = text.substr(0, LINE_CHARS - 3) + "...";
+    return text;
+}
+
+}  // namespace
+
+char drive_letter(const std::string& path) {
+    char c = path.empty() ? 0 : path[0];
+    return c >= 'a' && c <= 'z' ? char(c - 32) : c;
+}
+
+std::string final_component(const std::string& path) {
+    size_t slash = path.rfind('\\');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string entry_name(int entry_index) {
+    const panels::DirEntry& e = panels::panel[panels::active_panel].at(entry_index);
+    std::string name(e.bytes + panels::DirEntry::NAME, panels::DirEntry::NAME_LEN);
+    name.erase(name.find_last_not_of(' ') + 1);
+    return name;
+}
+
+void pointer_frame() {
+    screen::poll_mouse();
+    screen::wait_retrace();
+    screen::draw_pointer();
+    screen::hide_pointer();
+}
+
+bool is_link_path(const std::string& path) {
+    uint8_t a = 0;
+    return platform::dos_get_attributes(path.c_str(), a) == 0 && (a & platform::ATTR_LINK);
+}
+
+bool long_names_on() {
+    return config::current().settings.win_long_names == 1;
+}
+
+std::string long_name_of(const std::string& path, const std::string& fallback) {
+    std::string long_name, alias;
+    return find_names(path, long_name, alias) ? long_name : fallback;
+}
+
+void show_abort_hint() {
+    ui::wipe_status_line();
+    ui::status_text_at(HINT_X, "Press <ECS> to abort");
+}
+
+bool begin_transfer(TransferState& t) {
+    using namespace panels;
+    t.source = panel[active_panel].path;
+    t.target = panel[other_panel(active_panel)].path;
+    t.start = t.source;
+    if (check_drive(drive_letter(t.target)) != DRIVE_READY) {
+        t.stop = Stop::TargetNotReady;
+        return false;
+    }
+    platform::dos_change_dir(t.target.c_str());
+    if (check_drive(drive_letter(t.source)) != DRIVE_READY) {
+        t.stop = Stop::SourceNotReady;
+        return false;
+    }
+    platform::dos_change_dir(t.source.c_str());
+    show_abort_hint();
+    return true;
+}
+
+bool escape_stops(TransferState& t) {
+    if (!ui::escape_pressed()) return false;
+    t.stop = Stop::Escape;
+    return true;
+}
+
+void top_level_file_error(TransferState& t, int outcome, const std::string& name) {
+    t.stop = Stop::FileError;
+    ui::wipe_status_line();
+    if (outcome == NO_FREE_SPACE) {
+        ui::status_text("Out of free space! (Note file system)");
+        return;
+    }
+    if (outcome == TARGET_NOT_CREATED && floppy(drive_letter(t.target))) {
+        ui::status_text("Write error! Write protected disk?");
+    } else if (const FileErrorText* e = file_error_text(outcome)) {
+        ui::status_text(e->message);
+        ui::status_text_at(e->name_x, name.c_str());
+    }
+    panels::reload_other_panel();
+}
+
+bool tree_file_error(TransferState& t, int outcome, const std::string& name) {
+    ui::wipe_status_line();
+    if (outcome == NO_FREE_SPACE) {
+        ui::status_text("Out of free space! (Note file system)     Press any key to abort.");
+        platform::read_key_byte();
+        t.stop = Stop::Escape;
+        return false;
+    }
+    const FileErrorText* e = file_error_text(outcome);
+    if (!e) return true;
+    ui::status_text(e->message);
+    ui::status_text_at(e->name_x, name.c_str());
+    ui::status_text_at(e->name_x + 8 * static_cast<int>(name.size()), e->continuation);
+    int key = platform::read_key_byte();
+    ui::wipe_status_line();
+    if (key != 27) return true;
+    panels::reload_other_panel();
+    t.stop = Stop::Escape;
+    return false;
+}
+
+void note_not_renamed(TransferState& t, const std::string& name, const std::string& new_name,
+                      const CopyReport& report) {
+    if (!t.late_error.empty()) return;
+    if (t.kind == Transfer::CopyAs)
+        t.late_error = fitted("Error: Can't rename the copy of " + name + " to " + new_name + ".");
+    else
+        t.late_error =
+            fitted("Error: Can't give " + report.left_as + " its long name " + new_name + ".");
+}
+
+bool into_itself(const std::string& source, const std::string& target) {
+    if (target.size() == source.size() && same_text(source, target, source.size())) return true;
+    if (same_text(source, target, source.size()) && target.size() > source.size() &&
+        (target[source.size()] == '\\' || source.back() == '\\'))
+        return true;
+    // Through a link or a second drive on the same directory: compare where they lead.
+    std::string existing = target;
+    uint8_t a = 0;
+    while (platform::dos_get_attributes(existing.c_str(), a) != 0) {
+        std::string before = existing;
+        path_up(existing);
+        if (existing == before) return false;
+    }
+    return platform::dos_within(existing.c_str(), source.c_str());
+}
+
+bool make_target_directory(TransferState& t, const std::string& source_dir,
+                           const std::string& long_name) {
+    uint8_t attributes = 0;
+    platform::dos_get_attributes(source_dir.c_str(), attributes);
+    bool made = true;
+    if (long_names_on()) {
+        std::string wanted = t.target;
+        replace_final_component(wanted, long_name);
+        std::string found_long, found_alias;
+        bool found = find_names(wanted, found_long, found_alias);
+        if (!found) {
+            made = platform::lfn_make_dir(wanted.c_str()) == 0;
+            if (made) ++t.dirs;
+            found = made && find_names(wanted, found_long, found_alias);
+        }
+        if (found && found_long == long_name && plain_directory(wanted)) {
+            if (!found_alias.empty()) replace_final_component(t.target, found_alias);
+        } else if (made) {
+            // The name belongs to another entry (a file, a link, a case twin): the tree goes
+            // under its 8.3 name instead, and the end says so.
+            if (!plain_directory(t.target)) {
+                made = platform::dos_make_dir(t.target.c_str()) == 0;
+                if (made) ++t.dirs;
+            }
+            if (made && t.late_error.empty())
+                t.late_error = fitted("Error: Can't give " + final_component(t.target) +
+                                      " its long name " + long_name + ".");
+        }
+    } else if (!plain_directory(t.target)) {
+        made = platform::dos_make_dir(t.target.c_str()) == 0;
+        if (made) ++t.dirs;
+    }
+    if (!made || !plain_directory(t.target)) {
+        t.stop = Stop::DirectoryNotMade;
+        return false;
+    }
+    // Read-only waits for the end of the directory: files must still go in.
+    panels::check_drive(drive_letter(t.target));
+    platform::dos_set_attributes(t.target.c_str(), attributes & 0x26);
+    panels::check_drive(drive_letter(source_dir));
+    return true;
+}
+
+void finish_target_directory(const std::string& source_dir, const std::string& target_dir) {
+    uint8_t attributes = 0;
+    if (platform::dos_get_attributes(source_dir.c_str(), attributes) != 0) return;
+    if (!(attributes & platform::ATTR_READONLY)) return;
+    platform::dos_set_attributes(target_dir.c_str(), attributes & 0x27);
+}
+
+void end_messages(const TransferState& t) {
+    const bool move = t.kind == Transfer::Move;
+    if (t.stop != Stop::FileError) ui::wipe_status_line();
+    std::string text;
+    switch (t.stop) {
+        case Stop::None:
+            text = !t.late_error.empty()
+                       ? t.late_error
+                       : std::string(move ? "Status: Moved " : "Status: Copied ") +
+                             std::to_string(t.dirs) + " dirs and " + std::to_string(t.files) +
+                             " files = " + std::to_string(t.bytes) + " bytes.";
+            break;
+        case Stop::FileError:
+            break;
+        case Stop::SameDirectory:
+            text = "Error: Illegal move.";
+            break;
+        case Stop::TargetNotReady:
+            text = "Error: Target drive not ready!";
+            break;
+        case Stop::SourceNotReady:
+            text = "Error: Source drive not ready!";
+            break;
+        case Stop::Escape:
+            text = "Aborted by user.";
+            panels::reload_other_panel();
+            break;
+        case Stop::ListingFailed:
+            text = move ? "System error: Unexpected end of dir! Not FAT system?"
+                        : "System error: Unexpected end of dir!";
+            break;
+        case Stop::IntoItself:
+            text = move ? "Error: Can't move whole directory in to itself!"
+                        : "Error: Can't copy whole directory in to itself!";
+            break;
+        case Stop::DirectoryNotMade: {
+            char letter = drive_letter(t.target);
+            text = floppy(letter) ? write_protected(letter)
+                   : move         ? "Error: Can't make directory. 'read-only' drive?"
+                                  : "Error: Can't make directory. Drive is 'read-only'?";
+            break;
+        }
+        case Stop::SourceNotDeleted: {
+            char letter = drive_letter(t.source);
+            text = floppy(letter)
+                       ? write_protected(letter)
+                       : "Error: Can't delete file. File is locked/in use? Read-only drive?";
+            break;
+        }
+    }
+    if (!text.empty()) ui::status_text(text.c_str());
+    ui::idle_count = 0;
+}
+
+void show_tree_bytes(int entry_index, uint64_t tree_bytes) {
+    panels::DirEntry& e = panels::panel[panels::active_panel].at(entry_index);
+    std::memcpy(e.bytes + panels::DirEntry::SIZE, panels::size_text(tree_bytes).c_str(),
+                panels::DirEntry::SIZE_LEN);
+    panels::redraw_active_panel();
+}
+
+}  // namespace fileops

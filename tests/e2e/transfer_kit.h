@@ -1,0 +1,96 @@
+// Set-up and script pieces of the COPY, COPY AS and MOVE end-to-end tests: C: and D: in the
+// sandbox, the left panel active on C:'s start directory and the right one on D:.
+#pragma once
+
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "e2e/e2e_kit.h"
+
+namespace e2e::transfer {
+
+inline const std::string WAIT_AWAY = "move 320 300\nwait 2\n";
+inline const std::string STATUS = WAIT_AWAY + "read 23 3 70\n";
+// A name written after a message stands at its own column, off the message's character grid.
+inline std::string status_and_name(int name_x) {
+    return STATUS + "read " + std::to_string(name_x) + " 3 50\n";
+}
+inline bool starts(const std::string& text, const std::string& prefix) {
+    return text.compare(0, prefix.size(), prefix) == 0;
+}
+inline const std::string COPY = "click 300 390\nwait 300\n";
+inline const std::string COPY_AS = "click 370 390\nwait 5\n";
+inline const std::string MOVE = "click 300 447\nwait 300\n";
+inline const std::string ALL = "click 320 47\nwait 3\n";
+inline const std::string ROOT = "click 60 410\nwait 3\n";
+// The right panel to drive D:, then the left panel active again.
+inline const std::string RIGHT_TO_D =
+    "wait 3\nclick 400 21\nwait 3\nclick 60 390\nwait 3\nkey d\nwait 5\nclick 100 25\nwait 3\n";
+
+inline std::string row(int r) {
+    return "click 100 " + std::to_string(57 + 12 * r) + "\nwait 3\n";
+}
+inline std::string typed(const std::string& text) {
+    return "type " + text + "\nwait " + std::to_string(text.size() + 2) + "\n";
+}
+// The long-name editor opens on the old name: rub it out first.
+inline std::string retyped(size_t old_length, const std::string& text) {
+    std::string s;
+    for (size_t i = 0; i < old_length; ++i) s += "key Backspace\n";
+    return s + "wait " + std::to_string(old_length + 2) + "\n" + typed(text) +
+           "key Enter\nwait 300\n";
+}
+inline std::string line70(const std::string& text) {
+    return text.size() >= 70 ? text.substr(0, 70) : text + std::string(70 - text.size(), ' ');
+}
+
+// Messages stay on the status line until they are read.
+inline void keep_messages(Sandbox& box) {
+    box.use_copied_exe();
+    std::ifstream in(build_dir() + "/HALCYON.CFG");
+    std::stringstream text;
+    text << in.rdbuf() << "status_delay=5000;\n";
+    box.write_config(text.str());
+}
+
+// C: is <root>/c, D: is <root>/d (read-only when asked); the process starts in c/<start>.
+inline void drives(Sandbox& box, bool d_read_only = false, const std::string& start = "") {
+    keep_messages(box);
+    box.make_dir("d");
+    box.env["HALCYON_DRIVES"] =
+        "C=" + box.root() + "/c;D=" + box.root() + "/d" + (d_read_only ? ":ro" : "");
+    if (!start.empty()) box.cwd = box.make_dir("c/" + start);
+}
+
+// A small tmpfs over <root>/d for as long as it lives; `mounted` is false unless root.
+struct SmallDisk {
+    std::string where;
+    bool mounted = false;
+    SmallDisk(Sandbox& box, const char* size) : where(box.make_dir("d")) {
+        if (geteuid() == 0)
+            mounted = mount("tmpfs", where.c_str(), "tmpfs", 0,
+                            (std::string("size=") + size).c_str()) == 0;
+    }
+    ~SmallDisk() {
+        if (mounted) umount2(where.c_str(), MNT_DETACH);
+    }
+};
+
+inline bool read_only(Sandbox& box, const std::string& relative) {
+    struct stat st {};
+    return stat((box.root() + "/" + relative).c_str(), &st) == 0 && !(st.st_mode & S_IWUSR);
+}
+inline std::string dos_attributes(Sandbox& box, const std::string& relative) {
+    char text[16] = {};
+    ssize_t n =
+        getxattr((box.root() + "/" + relative).c_str(), "user.DOSATTRIB", text, sizeof text - 1);
+    return n > 0 ? std::string(text, size_t(n)) : "";
+}
+
+}  // namespace e2e::transfer

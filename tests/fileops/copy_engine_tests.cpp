@@ -1,0 +1,260 @@
+#include <signal.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/xattr.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "config/settings.h"
+#include "fileops/copy_engine.h"
+#include "platform/bios.h"
+#include "platform/dos_test_tree.h"
+#include "platform/vbe.h"
+#include "screen/display.h"
+#include "screen/drawing.h"
+#include "screen/skin_sheet.h"
+#include "screen/text.h"
+#include "ui/work_buffer.h"
+
+namespace {
+
+using namespace fileops;
+
+// C: and D: in a private tree, a fresh screen with a font whose glyphs differ, the copy buffer.
+class CopyEngine : public DosTree {
+  protected:
+    void SetUp() override {
+        DosTree::SetUp();
+        make_dir("d");
+        map("D=" + path("d") + ";");
+        platform::vbe_configure(platform::CardConfig{});
+        screen::cached_window_position = -1;
+        ASSERT_EQ(screen::query_mode(), 0);
+        screen::set_display_mode();
+        ASSERT_TRUE(screen::allocate_sheet(screen::sheet1));
+        ASSERT_TRUE(screen::allocate_text_scratch());
+        for (int c = 30; c < 240; ++c) {
+            int x = 24 + 8 * ((c - 30) % 30), y = 266 + 12 * ((c - 30) / 30);
+            screen::sheet1[(y + c % 12) * 640 + x + (c / 12) % 8] = 255;
+        }
+        ASSERT_TRUE(ui::allocate_work_buffer());
+        platform::keyboard_clear();
+        config::current().settings.win_long_names = 1;
+    }
+    void TearDown() override {
+        for (const std::string& m : mounts_) umount2(m.c_str(), MNT_DETACH);
+        platform::keyboard_clear();
+        DosTree::TearDown();
+    }
+
+    // A tmpfs of `bytes` over the directory; false (the test skips) when not root.
+    bool small_disk(const std::string& relative, const std::string& size) {
+        if (geteuid() != 0) return false;
+        make_dir(relative);
+        if (mount("tmpfs", path(relative).c_str(), "tmpfs", 0, ("size=" + size).c_str()) != 0)
+            return false;
+        mounts_.push_back(path(relative));
+        platform::dos_flush_cache();
+        return true;
+    }
+
+    static std::string pattern(size_t n) {
+        std::string s(n, 0);
+        for (size_t i = 0; i < n; ++i) s[i] = char('a' + (i * 7 + i / 1000) % 26);
+        return s;
+    }
+
+    // The cells of the status line from x on, as drawn, against `text` drawn elsewhere.
+    static bool status_shows(int x, const std::string& text) {
+        const int w = 8 * int(text.size());
+        std::vector<uint8_t> shown(w * 12), expected(w * 12);
+        const uint8_t* vm = platform::video_memory();
+        for (int r = 0; r < 12; ++r) std::memcpy(&shown[r * w], vm + (3 + r) * 640 + x, w);
+        screen::draw_text(0, 400, text.c_str(), 47, 32);
+        for (int r = 0; r < 12; ++r) std::memcpy(&expected[r * w], vm + (400 + r) * 640, w);
+        return shown == expected;
+    }
+
+    std::vector<std::string> mounts_;
+};
+
+TEST_F(CopyEngine, CopiesContentAndAttributesEvenOfEmptyFiles) {
+    write_file("c/DATA.BIN", pattern(5000));
+    write_file("c/EMPTY");
+    ASSERT_EQ(setxattr(path("c/DATA.BIN").c_str(), "user.DOSATTRIB", "0x22", 4, 0), 0);
+    CopyReport r;
+    EXPECT_EQ(copy_file("DATA.BIN", "C:\\", "D:\\", &r), COPIED);
+    EXPECT_EQ(r.bytes, 5000u);
+    EXPECT_EQ(read_file("d/DATA.BIN"), pattern(5000));
+    uint8_t a = 0;
+    ASSERT_EQ(platform::dos_get_attributes("D:\\DATA.BIN", a), 0);
+    EXPECT_EQ(a, platform::ATTR_HIDDEN | platform::ATTR_ARCHIVE);
+    EXPECT_EQ(copy_file("EMPTY", "C:\\", "D:\\"), COPIED);
+    EXPECT_TRUE(exists("d/EMPTY"));
+    EXPECT_EQ(read_file("d/EMPTY"), "");
+}
+
+TEST_F(CopyEngine, FailuresReportTheirOutcomeAndLeaveWhatTheTableSays) {
+    write_file("c/A.TXT", "abc");
+    make_dir("e");
+    map("D=" + path("d") + ";E=" + path("e") + ":ro;");
+    EXPECT_EQ(copy_file("MISSING", "C:\\", "D:\\"), SOURCE_NOT_OPENED);
+    EXPECT_EQ(copy_file("A.TXT", "C:\\", "E:\\"), TARGET_NOT_CREATED);
+    EXPECT_FALSE(exists("e/A.TXT"));
+    // A directory in the target's place cannot be replaced by a file.
+    make_dir("d/A.TXT");
+    EXPECT_EQ(copy_file("A.TXT", "C:\\", "D:\\"), TARGET_NOT_CREATED);
+    // Copying a file onto itself through a second drive would truncate it: refused.
+    map("D=" + path("c") + ";");
+    EXPECT_EQ(copy_file("A.TXT", "C:\\", "D:\\"), TARGET_NOT_CREATED);
+    EXPECT_EQ(read_file("c/A.TXT"), "abc");
+}
+
+TEST_F(CopyEngine, ReadOnlyTargetIsReplacedAndALinkInItsPlaceIsNotWrittenThrough) {
+    write_file("c/A.TXT", "new");
+    write_file("d/A.TXT", "old content");
+    chmod(path("d/A.TXT").c_str(), 0444);
+    EXPECT_EQ(copy_file("A.TXT", "C:\\", "D:\\"), COPIED);
+    EXPECT_EQ(read_file("d/A.TXT"), "new");
+    uint8_t a = 0;
+    ASSERT_EQ(platform::dos_get_attributes("D:\\A.TXT", a), 0);
+    EXPECT_EQ(a, platform::ATTR_ARCHIVE);
+
+    write_file("OUTSIDE.TXT", "outside");
+    ASSERT_EQ(symlink(path("OUTSIDE.TXT").c_str(), path("d/B.TXT").c_str()), 0);
+    write_file("c/B.TXT", "b");
+    EXPECT_EQ(copy_file("B.TXT", "C:\\", "D:\\"), COPIED);
+    EXPECT_EQ(read_file("OUTSIDE.TXT"), "outside");
+    EXPECT_EQ(read_file("d/B.TXT"), "b");
+}
+
+TEST_F(CopyEngine, OneReadUpToTheChunkAndPercentagesBeyondIt) {
+    struct Case {
+        size_t size;
+        const char* last_shown;  // nothing drawn when null
+    } cases[] = {{size_t(COPY_CHUNK), nullptr},
+                 {size_t(COPY_CHUNK) + 1, "99%  "},
+                 {3 * size_t(COPY_CHUNK), "66%  "}};
+    for (const Case& c : cases) {
+        screen::fill_rect(0, 0, 640, 20, 7);
+        write_file("c/F.BIN", pattern(c.size));
+        CopyReport r;
+        ASSERT_EQ(copy_file("F.BIN", "C:\\", "D:\\", &r), COPIED) << c.size;
+        EXPECT_EQ(r.bytes, c.size);
+        EXPECT_EQ(read_file("d/F.BIN"), pattern(c.size)) << c.size;
+        const int x = progress_column("F.BIN");
+        if (c.last_shown) {
+            EXPECT_TRUE(status_shows(x, c.last_shown)) << c.size;
+        } else {
+            const uint8_t* vm = platform::video_memory();
+            for (int px = x; px < x + 140; ++px) ASSERT_EQ(vm[5 * 640 + px], 7) << c.size;
+        }
+    }
+}
+
+TEST_F(CopyEngine, TheSizeCopiedIsTheOpenedFilesNotTheListings) {
+    write_file("c/GROWS.TXT", "short");
+    EXPECT_EQ(list_names("C:\\*.*").size(), 1u);  // the listing knows it as 5 bytes
+    write_file("c/GROWS.TXT", pattern(2 * size_t(COPY_CHUNK) + 10));
+    CopyReport r;
+    EXPECT_EQ(copy_file("GROWS.TXT", "C:\\", "D:\\", &r), COPIED);
+    EXPECT_EQ(r.bytes, 2 * uint64_t(COPY_CHUNK) + 10);
+    EXPECT_EQ(read_file("d/GROWS.TXT"), pattern(2 * size_t(COPY_CHUNK) + 10));
+}
+
+TEST_F(CopyEngine, EscapeDuringAChunkedCopyRemovesThePartialTarget) {
+    write_file("c/BIG.BIN", pattern(3 * size_t(COPY_CHUNK)));
+    write_file("c/SMALL.BIN", pattern(100));
+    platform::keyboard_host_push(0x011B);
+    EXPECT_EQ(copy_file("BIG.BIN", "C:\\", "D:\\"), ESCAPED);
+    EXPECT_FALSE(exists("d/BIG.BIN"));
+    EXPECT_TRUE(exists("c/BIG.BIN"));
+    // A small copy does not look at the keyboard: the key stays for the caller.
+    platform::keyboard_host_push(0x011B);
+    EXPECT_EQ(copy_file("SMALL.BIN", "C:\\", "D:\\"), COPIED);
+    EXPECT_TRUE(platform::key_waiting());
+}
+
+TEST_F(CopyEngine, WriteErrorLeavesThePartialTarget) {
+    write_file("c/BIG.BIN", pattern(3 * size_t(COPY_CHUNK)));
+    struct rlimit saved {};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    struct rlimit small = saved;
+    small.rlim_cur = COPY_CHUNK + 1000;
+    auto old_handler = signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    int outcome = copy_file("BIG.BIN", "C:\\", "D:\\");
+    setrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, old_handler);
+    EXPECT_EQ(outcome, WRITE_ERROR);
+    EXPECT_TRUE(exists("d/BIG.BIN"));
+}
+
+TEST_F(CopyEngine, NoFreeSpaceLeavesAnEmptyTargetAndUsesTheRealSize) {
+    if (!small_disk("d", "1m")) GTEST_SKIP() << "needs root to mount a small tmpfs";
+    map("D=" + path("d") + ";");
+    write_file("c/TWO.BIN", pattern(2 << 20));
+    EXPECT_EQ(copy_file("TWO.BIN", "C:\\", "D:\\"), NO_FREE_SPACE);
+    EXPECT_EQ(read_file("d/TWO.BIN"), "");
+    // Over 4 GB and sparse: the test compares 64-bit sizes and copies nothing.
+    {
+        std::ofstream(path("c/HUGE.BIN"));
+        ASSERT_EQ(truncate(path("c/HUGE.BIN").c_str(), 5LL << 30), 0);
+    }
+    CopyReport r;
+    EXPECT_EQ(copy_file("HUGE.BIN", "C:\\", "D:\\", &r), NO_FREE_SPACE);
+    EXPECT_EQ(r.bytes, 5ULL << 30);
+    EXPECT_EQ(read_file("d/HUGE.BIN"), "");
+}
+
+TEST_F(CopyEngine, LongNamesAreKeptAndAnUnrelatedAliasOwnerIsUntouched) {
+    write_file("c/Long File Name.text", "long");
+    write_file("c/Ab c.txt", "short long name");
+    write_file("d/Long File Other.text", "unrelated");  // its alias: LONGFI~1.TEX
+    EXPECT_EQ(copy_file("LONGFI~1.TEX", "C:\\", "D:\\"), COPIED);
+    EXPECT_EQ(read_file("d/Long File Name.text"), "long");
+    EXPECT_EQ(read_file("d/Long File Other.text"), "unrelated");
+    EXPECT_EQ(copy_file("ABC~1.TXT", "C:\\", "D:\\"), COPIED);
+    EXPECT_EQ(read_file("d/Ab c.txt"), "short long name");
+    // In 8.3 mode the copy is made under the name given.
+    config::current().settings.win_long_names = 0;
+    make_dir("d/SUB");
+    EXPECT_EQ(copy_file("LONGFI~1.TEX", "C:\\", "D:\\SUB"), COPIED);
+    EXPECT_EQ(read_file("d/SUB/LONGFI~1.TEX"), "long");
+}
+
+TEST_F(CopyEngine, ACaseTwinKeepsItsDataUnderABumpedNameAndReportsIt) {
+    write_file("c/readme", "lower");
+    write_file("d/README", "upper twin");
+    write_file("d/READMF", "in the way of the first bump");
+    CopyReport r;
+    EXPECT_EQ(copy_file("README", "C:\\", "D:\\", &r), NOT_RENAMED);
+    EXPECT_EQ(read_file("d/README"), "upper twin");
+    EXPECT_EQ(read_file("d/READMF"), "in the way of the first bump");
+    EXPECT_EQ(r.left_as, "READMG");
+    EXPECT_EQ(read_file("d/READMG"), "lower");
+}
+
+TEST_F(CopyEngine, CopyAsGoesThroughATemporaryFile) {
+    write_file("c/A.TXT", "data");
+    // Onto itself, and beside itself under a new name.
+    EXPECT_EQ(copy_file_as("A.TXT", "A.TXT", "C:\\", "C:\\"), COPIED);
+    EXPECT_EQ(read_file("c/A.TXT"), "data");
+    EXPECT_EQ(copy_file_as("A.TXT", "Copy of a.txt", "C:\\", "C:\\"), COPIED);
+    EXPECT_EQ(read_file("c/Copy of a.txt"), "data");
+    EXPECT_FALSE(exists("c/aswap_x.tmp"));
+    // A read-only file of the new name cannot be replaced: outcome 20, no temporary left.
+    write_file("c/KEEP.TXT", "keep");
+    chmod(path("c/KEEP.TXT").c_str(), 0444);
+    EXPECT_EQ(copy_file_as("A.TXT", "KEEP.TXT", "C:\\", "C:\\"), NOT_RENAMED);
+    EXPECT_EQ(read_file("c/KEEP.TXT"), "keep");
+    EXPECT_FALSE(exists("c/aswap_x.tmp"));
+    // A source called like the temporary file is never truncated by it.
+    write_file("c/aswap_x.tmp", "precious");
+    EXPECT_EQ(copy_file_as("ASWAP_X.TMP", "OTHER", "C:\\", "C:\\"), TARGET_NOT_CREATED);
+    EXPECT_EQ(read_file("c/aswap_x.tmp"), "precious");
+}
+
+}  // namespace
