@@ -133,6 +133,10 @@ int dispatch(int cmd, const Guards& g) {
         case CMD_COPY: if (!E && !S && !P) fileops::copy_selected(); break;
         case CMD_COPY_AS: if (!E && !S && !P) fileops::copy_selected_as(); break;
         case CMD_MOVE: if (!E && !S && !P) fileops::move_selected(); break;
+        case CMD_RENAME: if (!E && !S) fileops::rename_selected(); break;
+        case CMD_DELETE: if (!E && !S) fileops::delete_selected(); break;
+        case CMD_MAKE_DIR: if (!E || cur_drive == 'A' || cur_drive == 'B') fileops::make_directory(); break;
+        case CMD_DIR_SIZE: if (!E) fileops::directory_size(); break;
         case CMD_EXIT:
             exit_command();
             pointer.mouse_buttons = 1;

@@ -78,7 +78,7 @@ int read_key(KeyReading reading, uint16_t& peeked, bool& dropped) {
 }  // namespace
 
 EntryAnswer text_entry(const Caption& caption, const std::string& initial, Editor editor,
-                       KeyReading reading) {
+                       KeyReading reading, const std::function<void()>& each_pass) {
     SavedRect saved = save_rect(BOX_X, BOX_Y, BOX_W, BOX_H);
     screen::draw_sheet_rect(screen::sheet1, 338, 213, BOX_W, BOX_H, BOX_X, BOX_Y);
     screen::draw_sheet_rect(*caption.sheet, caption.sheet_x, caption.sheet_y, caption.w, caption.h, caption.x, caption.y);
@@ -113,6 +113,7 @@ EntryAnswer text_entry(const Caption& caption, const std::string& initial, Edito
             if (!dropped && key == 13) result = ACCEPTED;
         }
         DialogPass pass = dialog_pass(TABLE);
+        if (each_pass) each_pass();
         if (pass.buttons == 1 && (pass.hit == OK || pass.hit == CANCEL)) {
             screen::hide_pointer();
             draw_pressed(dialog_button(217, pass.hit == OK ? 132 : 161));

@@ -1,6 +1,7 @@
 // The text-entry dialog: Ok and Cancel on the left, a one-line field under a caption.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "screen/skin_sheet.h"
@@ -24,7 +25,9 @@ struct EntryAnswer {
     std::string text;
 };
 
+// `each_pass`, when given, runs once in every pass of the dialog loop (RENAME ages the status
+// line with it while the dialog waits).
 EntryAnswer text_entry(const Caption& caption, const std::string& initial, Editor editor,
-                       KeyReading reading);
+                       KeyReading reading, const std::function<void()>& each_pass = {});
 
 }  // namespace ui

@@ -1,0 +1,42 @@
+// MAKE DIR: a new directory in the active panel's directory.
+#include <string>
+
+#include "fileops/file_commands.h"
+#include "fileops/paths.h"
+#include "fileops/transfer_common.h"
+#include "panels/panel_display.h"
+#include "panels/panel_state.h"
+#include "platform/dos.h"
+#include "platform/lfn.h"
+#include "screen/skin_sheet.h"
+#include "ui/pressed_button.h"
+#include "ui/status_line.h"
+#include "ui/text_entry.h"
+
+namespace fileops {
+
+void make_directory() {
+    const bool long_names = long_names_on();
+    ui::run_pressed(ui::command_button(2, 4), [long_names] {
+        const ui::Caption caption{&screen::sheet1, 192, 208, 84, 12, 313, long_names ? 141 : 144};
+        ui::EntryAnswer answer =
+            ui::text_entry(caption, "", long_names ? ui::Editor::LongName : ui::Editor::Appending,
+                           ui::KeyReading::NameDialog);
+        if (!answer.accepted || answer.text.empty()) return;
+        const std::string& dir = panels::panel[panels::active_panel].path;
+        std::string path = dir;
+        path_join(path, answer.text);
+        int result = long_names ? platform::lfn_make_dir(path.c_str())
+                                : platform::dos_make_dir(path.c_str());
+        if (result == 0) return;
+        bool floppy = !dir.empty() && (dir[0] == 'A' || dir[0] == 'B');
+        ui::status_text(floppy ? "Error: Can't make directory! Write protected disk?"
+                               : "Error: Can't make directory!");
+    });
+    pointer_frame();
+    panels::reload_active_panel();
+    if (panels::panel[1].path == panels::panel[2].path) panels::reload_other_panel();
+    ui::idle_count = 0;
+}
+
+}  // namespace fileops

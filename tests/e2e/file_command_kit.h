@@ -1,0 +1,55 @@
+// Script pieces and set-up shared by the end-to-end tests of the file commands.
+#pragma once
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "e2e/e2e_kit.h"
+
+namespace e2e {
+
+// The pointer off the status line and the panels, so what is read is what was drawn.
+inline const std::string AWAY = "move 320 300\nwait 2\n";
+// A click on row r of the left (panel 1) or right (panel 2) list selects the entry there.
+inline std::string click_row(int r, int p = 1) {
+    return "click " + std::to_string(p == 1 ? 100 : 435) + " " + std::to_string(57 + 12 * r) +
+           "\nwait 3\n";
+}
+inline std::string read_row(int r) {
+    return "read 4 " + std::to_string(52 + 12 * r) + " 36\n";
+}
+// The size column of row r of the left panel.
+inline std::string read_size(int r) {
+    return "read 220 " + std::to_string(52 + 12 * r) + " 9\n";
+}
+inline const std::string READ_STATUS = "read 23 3 70\n";
+
+// A command button, then frames enough for a small tree's walk (each entry polls the keyboard,
+// and a headless poll lets a frame pass).
+inline std::string press(int x, int y, int frames = 120) {
+    return "click " + std::to_string(x) + " " + std::to_string(y) + "\nwait " +
+           std::to_string(frames) + "\n";
+}
+// The name dialog takes one key a pass, and a pass of the long-name editor lasts up to three
+// frames.
+inline std::string typed(const std::string& text) {
+    return "type " + text + "\nwait " + std::to_string(3 * text.size() + 4) + "\n";
+}
+
+// A copied executable with the default configuration and these setting lines after it; the
+// status line keeps its messages long enough to be read unless the lines say otherwise.
+inline void use_settings(Sandbox& box, const std::string& lines) {
+    box.use_copied_exe();
+    std::ifstream in(build_dir() + "/HALCYON.CFG");
+    std::stringstream text;
+    text << in.rdbuf() << "status_delay=5000;\n" << lines;
+    box.write_config(text.str());
+}
+
+// Status line text padded to the 70 characters read.
+inline std::string line70(const std::string& text) {
+    return text + std::string(70 - text.size(), ' ');
+}
+
+}  // namespace e2e
