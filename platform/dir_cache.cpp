@@ -206,13 +206,14 @@ const Entry* find_exact_entry(const Listing& listing, std::string_view host_name
     auto it = std::lower_bound(
         listing.entries.begin(), listing.entries.end(), host_name,
         [](const Entry& e, std::string_view name) { return std::string_view(e.name) < name; });
-    return (it != listing.entries.end() && it->name == host_name) ? &*it : nullptr;
+    return (it != listing.entries.end() && it->name == host_name && !it->removed) ? &*it : nullptr;
 }
 
 const Entry* find_entry(const Listing& listing, std::string_view name) {
     if (name.size() <= 12) {
         auto it = listing.by_short.find(ascii_upper(name));
-        if (it != listing.by_short.end()) return &listing.entries[it->second];
+        if (it != listing.by_short.end() && !listing.entries[it->second].removed)
+            return &listing.entries[it->second];
     }
     if (const Entry* e = find_exact_entry(listing, name)) return e;
     if (!listing.has_upper_index) {
@@ -222,7 +223,8 @@ const Entry* find_entry(const Listing& listing, std::string_view name) {
         listing.has_upper_index = true;
     }
     auto it = listing.by_upper.find(ascii_upper(name));
-    return it != listing.by_upper.end() ? &listing.entries[it->second] : nullptr;
+    if (it == listing.by_upper.end() || listing.entries[it->second].removed) return nullptr;
+    return &listing.entries[it->second];
 }
 
 void ensure_details(Listing& listing) {
@@ -272,6 +274,31 @@ void forget_listing(const std::string& dir) {
     Cache& c = cache();
     auto it = c.slots.find(dir);
     if (it != c.slots.end()) it->second.listing->racy = true;
+}
+
+timespec directory_modified(const std::string& dir) {
+    struct stat st {};
+    return stat(dir.c_str(), &st) == 0 ? st.st_mtim : timespec{};
+}
+
+void drop_entry(const std::string& dir, const std::string& host_name, const timespec& before) {
+    Cache& c = cache();
+    auto it = c.slots.find(dir);
+    if (it == c.slots.end()) return;
+    Listing& listing = *it->second.listing;
+    auto found = std::lower_bound(
+        listing.entries.begin(), listing.entries.end(), host_name,
+        [](const Entry& e, const std::string& n) { return e.name < n; });
+    timespec now = directory_modified(dir);
+    bool only_us = !listing.racy && same_time(before, listing.modified) &&
+                   found != listing.entries.end() && found->name == host_name;
+    if (!only_us || now.tv_sec == 0) {
+        listing.racy = true;
+        return;
+    }
+    found->removed = true;
+    found->gone = true;
+    listing.modified = now;
 }
 
 uint64_t directory_reads() {

@@ -22,7 +22,8 @@ struct Entry {
     uint16_t date = 0;
     uint16_t time = 0;
     uint64_t size = 0;
-    bool gone = false;  // vanished since the directory was read
+    bool gone = false;     // vanished since the directory was read
+    bool removed = false;  // removed by the layer itself: no longer listed or found
 };
 
 struct Listing {
@@ -56,6 +57,12 @@ void ensure_details(Listing& listing);
 void refresh_entry(const std::string& dir, const std::string& name);
 // The layer changed a directory's names: read it again next time.
 void forget_listing(const std::string& dir);
+// The modification time of a host directory now (zero when it cannot be read).
+timespec directory_modified(const std::string& dir);
+// The layer removed an entry itself. When nothing else changed the directory since it was read
+// (its time was still `before` just ahead of the removal), the listing stays and only loses the
+// entry, so removing many entries does not read the directory again each time.
+void drop_entry(const std::string& dir, const std::string& host_name, const timespec& before);
 // Something outside the layer may have changed files (a program ran): take details again.
 void forget_all_details();
 void forget_all_listings();

@@ -143,8 +143,9 @@ int dos_delete(const char* path) {
     if (!resolve_path(path, p) || !p.exists || p.read_only || p.parts.empty()) return -1;
     struct stat st {};
     if (lstat(p.host.c_str(), &st) != 0 || S_ISDIR(st.st_mode) || read_only_file(st)) return -1;
+    timespec before = directory_modified(p.parent);
     if (unlink(p.host.c_str()) != 0) return -1;
-    changed_names(p);
+    drop_entry(p.parent, p.parts.back(), before);
     return 0;
 }
 
@@ -191,8 +192,9 @@ int dos_remove_dir(const char* path) {
     if (lstat(p.host.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return -1;
     // As on DOS, the current directory of a drive cannot be removed.
     if (Drive* d = p.drive ? mapped_drive(p.drive) : nullptr; d && d->cwd == p.parts) return -1;
+    timespec before = directory_modified(p.parent);
     if (rmdir(p.host.c_str()) != 0) return -1;
-    changed_names(p);
+    drop_entry(p.parent, p.parts.back(), before);
     forget_listing(p.host);
     return 0;
 }
