@@ -32,14 +32,15 @@ ui::Caption dir_caption() {
     return {&screen::sheet1, 192, 208, 84, 12, 312, long_names_on() ? 140 : 144};
 }
 
-// The name a COPY AS copy gets; empty when the entry is skipped.
-std::string ask_new_name(const TransferState& t, const std::string& name, bool directory) {
+// The name a COPY AS copy gets; empty when the entry is skipped (ESC also stops the command).
+std::string ask_new_name(TransferState& t, const std::string& name, bool directory) {
     std::string source = t.source;
     path_join(source, name);
     std::string initial = long_names_on() ? long_name_of(source, name) : name;
     ui::EntryAnswer answer = ui::text_entry(
         directory ? dir_caption() : file_caption(), initial,
         long_names_on() ? ui::Editor::LongName : ui::Editor::Appending, ui::KeyReading::NameDialog);
+    if (answer.escaped) t.stop = Stop::Escape;
     return answer.accepted ? answer.text : std::string();
 }
 

@@ -49,11 +49,6 @@ struct OpenPair {
     }
 };
 
-bool is_link(const std::string& path) {
-    uint8_t a = 0;
-    return platform::dos_get_attributes(path.c_str(), a) == 0 && (a & platform::ATTR_LINK);
-}
-
 // Moves the data from `source_path` into `write_path` (created or truncated) and gives it the
 // source's attributes. The steps every copy shares: open, free-space test, chunks, ESC.
 int copy_data(const std::string& source_path, const std::string& write_path, int progress_x,
@@ -70,23 +65,29 @@ int copy_data(const std::string& source_path, const std::string& write_path, int
     report.bytes = static_cast<uint64_t>(size);
     uint8_t attributes = platform::ATTR_ARCHIVE;
     platform::dos_get_attributes(source_path.c_str(), attributes);
-    // One file under two paths (a link, two drives on one directory): truncating the target
-    // would destroy the source.
-    if (platform::dos_same_file(source_path.c_str(), write_path.c_str())) return TARGET_NOT_CREATED;
-    // A link in the target's place is replaced, never written through.
-    if (is_link(write_path)) platform::dos_delete(write_path.c_str());
-    platform::dos_set_attributes(write_path.c_str(), 0);
-    panels::check_drive(target_drive);
+    attributes &= COPIED_ATTRIBUTES;
+    uint8_t old_attributes = 0;
+    bool replacing = platform::dos_get_attributes(write_path.c_str(), old_attributes) == 0;
+    if (replacing) {
+        // One file under two paths (a link, two drives on one directory): truncating the
+        // target would destroy the source.
+        if (platform::dos_same_file(source_path.c_str(), write_path.c_str()))
+            return TARGET_NOT_CREATED;
+        // A link in the target's place is replaced, never written through.
+        if (old_attributes & platform::ATTR_LINK)
+            platform::dos_delete(write_path.c_str());
+        else
+            platform::dos_set_attributes(write_path.c_str(), 0);
+    }
     files.target = platform::dos_create(write_path.c_str());
     if (files.target < 0) return TARGET_NOT_CREATED;
-    panels::query_disk_space(target_drive);
+    panels::query_disk_space(target_drive);  // selects the target drive
     if (panels::disk_space.free_space < size) return NO_FREE_SPACE;
 
     uint8_t* buffer = ui::work_buffer.data();
     if (size <= COPY_CHUNK) {
-        panels::check_drive(source_drive);
+        // One read and one write; a drive that became unready shows as a short count.
         int64_t got = std::max<int64_t>(platform::dos_read(files.source, buffer, size_t(size)), 0);
-        panels::check_drive(target_drive);
         int64_t put = std::max<int64_t>(platform::dos_write(files.target, buffer, size_t(got)), 0);
         panels::check_drive(source_drive);
         files.close();
@@ -112,7 +113,9 @@ int copy_data(const std::string& source_path, const std::string& write_path, int
         files.close();
         panels::check_drive(source_drive);
     }
-    platform::dos_set_attributes(write_path.c_str(), attributes & COPIED_ATTRIBUTES);
+    // A new file already reads as archive only: no need to store that.
+    if (!replacing && attributes == platform::ATTR_ARCHIVE) return COPIED;
+    platform::dos_set_attributes(write_path.c_str(), attributes);
     return COPIED;
 }
 

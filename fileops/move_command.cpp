@@ -46,11 +46,13 @@ struct Mover {
         if (same_drive) return true;
         std::string source = from;
         path_join(source, name);
-        uint8_t attributes = 0;
-        bool known = platform::dos_get_attributes(source.c_str(), attributes) == 0;
-        platform::dos_set_attributes(source.c_str(), 0);
+        // Only read-only stands in the way of the delete.
+        uint8_t attributes = platform::ATTR_READONLY;
+        platform::dos_get_attributes(source.c_str(), attributes);
+        const bool read_only = attributes & platform::ATTR_READONLY;
+        if (read_only) platform::dos_set_attributes(source.c_str(), 0);
         if (platform::dos_delete(source.c_str()) == 0) return true;
-        if (known && !(attributes & platform::ATTR_LINK))
+        if (read_only && !(attributes & platform::ATTR_LINK))
             platform::dos_set_attributes(source.c_str(), attributes & 0x27);
         t.stop = Stop::SourceNotDeleted;
         return false;

@@ -94,6 +94,7 @@ EntryAnswer text_entry(const Caption& caption, const std::string& initial, Edito
 
     // Keys first, then the mouse, one pass a frame.
     int result = -1;
+    bool escaped = false;
     while (result < 0) {
         if (platform::key_waiting()) {
             uint16_t peeked;
@@ -101,6 +102,7 @@ EntryAnswer text_entry(const Caption& caption, const std::string& initial, Edito
             int key = read_key(reading, peeked, dropped);
             if (!dropped && key == 27) {
                 result = CANCELLED;
+                escaped = true;
                 break;
             }
             if (editor == Editor::Appending) {
@@ -126,6 +128,7 @@ EntryAnswer text_entry(const Caption& caption, const std::string& initial, Edito
     restore_rect(saved);
     EntryAnswer answer;
     answer.accepted = result == ACCEPTED;
+    answer.escaped = escaped;
     answer.text = editor == Editor::Appending ? appending.text : long_name.text;
     return answer;
 }

@@ -241,4 +241,16 @@ TEST(CopyAs, ANewNameThatCannotBeReplacedIsReportedAndNothingIsLeft) {
     EXPECT_FALSE(box.exists("c/aswap_x.tmp"));
 }
 
+TEST(CopyAs, EscapeInTheNameDialogEndsTheCommand) {
+    e2e::Sandbox box;
+    keep_messages(box);
+    box.write_file("c/a.txt", "a");
+    box.write_file("c/b.txt", "b");
+    auto r = box.run("wait 3\n" + ALL + COPY_AS + "key Esc\nwait 60\n" + STATUS);
+    EXPECT_EQ(r.read_at(23, 3), line70("Aborted by user."));
+    int entries = 0;
+    for (auto& e : fs::directory_iterator(box.root() + "/c")) entries += e.exists() ? 1 : 0;
+    EXPECT_EQ(entries, 2);
+}
+
 }  // namespace
