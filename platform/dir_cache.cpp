@@ -281,24 +281,106 @@ timespec directory_modified(const std::string& dir) {
     return stat(dir.c_str(), &st) == 0 ? st.st_mtim : timespec{};
 }
 
-void drop_entry(const std::string& dir, const std::string& host_name, const timespec& before) {
+
+namespace {
+
+// Whether the layer's own change is the only one since the listing was read.
+Listing* listing_changed_only_by_us(const std::string& dir, const timespec& before, timespec& now) {
     Cache& c = cache();
     auto it = c.slots.find(dir);
-    if (it == c.slots.end()) return;
+    if (it == c.slots.end()) return nullptr;
     Listing& listing = *it->second.listing;
-    auto found = std::lower_bound(
-        listing.entries.begin(), listing.entries.end(), host_name,
-        [](const Entry& e, const std::string& n) { return e.name < n; });
-    timespec now = directory_modified(dir);
-    bool only_us = !listing.racy && same_time(before, listing.modified) &&
-                   found != listing.entries.end() && found->name == host_name;
-    if (!only_us || now.tv_sec == 0) {
+    now = directory_modified(dir);
+    // A listing read in the same clock tick as a change stays trusted through the layer's own
+    // changes; otherwise a directory being filled would be read again for every new entry.
+    if (!same_time(before, listing.modified) || now.tv_sec == 0) {
         listing.racy = true;
+        return nullptr;
+    }
+    listing.racy = false;
+    return &listing;
+}
+
+bool short_name_free(const Listing& listing, const std::string& name) {
+    auto it = listing.by_short.find(name);
+    return it == listing.by_short.end() || listing.entries[it->second].removed;
+}
+
+std::string new_short_name(const Listing& listing, const std::string& host_name) {
+    std::string upper = ascii_upper(host_name);
+    if (is_valid_short_name(host_name) && short_name_free(listing, upper)) return upper;
+    AliasStem stem = alias_stem(host_name);
+    for (int n = 1; n < 1000000; ++n) {
+        std::string alias = alias_with_number(stem, n);
+        if (short_name_free(listing, alias)) return alias;
+    }
+    return {};
+}
+
+void index_entries(Listing& listing) {
+    listing.by_short.clear();
+    for (size_t i = 0; i < listing.entries.size(); ++i)
+        if (!listing.entries[i].short_name.empty() && !listing.entries[i].removed)
+            listing.by_short[listing.entries[i].short_name] = uint32_t(i);
+    listing.by_upper.clear();
+    listing.has_upper_index = false;
+}
+
+}  // namespace
+
+void drop_entry(const std::string& dir, const std::string& host_name, const timespec& before) {
+    timespec now{};
+    Listing* listing = listing_changed_only_by_us(dir, before, now);
+    if (!listing) return;
+    auto found = std::lower_bound(
+        listing->entries.begin(), listing->entries.end(), host_name,
+        [](const Entry& e, const std::string& n) { return e.name < n; });
+    if (found == listing->entries.end() || found->name != host_name) {
+        listing->racy = true;
         return;
     }
     found->removed = true;
     found->gone = true;
-    listing.modified = now;
+    listing->modified = now;
+}
+
+void add_entry(const std::string& dir, const std::string& host_name, const timespec& before) {
+    timespec now{};
+    Listing* listing = listing_changed_only_by_us(dir, before, now);
+    if (!listing) return;
+    auto at = std::lower_bound(
+        listing->entries.begin(), listing->entries.end(), host_name,
+        [](const Entry& e, const std::string& n) { return e.name < n; });
+    if (at != listing->entries.end() && at->name == host_name) {
+        // Made again under a name removed before: it keeps its 8.3 name.
+        at->removed = at->gone = false;
+        listing->by_short[at->short_name] = uint32_t(at - listing->entries.begin());
+    } else {
+        Entry e;
+        e.name = host_name;
+        e.short_name = new_short_name(*listing, host_name);
+        bool at_end = at == listing->entries.end();
+        if (!at_end) {
+            // Entries move: searches still running keep the listing as it was.
+            auto copy = std::make_shared<Listing>(*listing);
+            size_t offset = size_t(at - listing->entries.begin());
+            cache().slots[dir].listing = copy;
+            listing = copy.get();
+            at = listing->entries.begin() + long(offset);
+        }
+        at = listing->entries.insert(at, std::move(e));
+        ++cache().total_entries;
+        listing->grew = true;
+        if (!at_end) {
+            index_entries(*listing);
+        } else {
+            uint32_t i = uint32_t(at - listing->entries.begin());
+            if (!at->short_name.empty()) listing->by_short[at->short_name] = i;
+            if (listing->has_upper_index) listing->by_upper.emplace(ascii_upper(host_name), i);
+        }
+    }
+    listing->modified = now;
+    refresh_entry(dir, host_name);
 }
 
 uint64_t directory_reads() {

@@ -63,6 +63,9 @@ timespec directory_modified(const std::string& dir);
 // (its time was still `before` just ahead of the removal), the listing stays and only loses the
 // entry, so removing many entries does not read the directory again each time.
 void drop_entry(const std::string& dir, const std::string& host_name, const timespec& before);
+// The layer made an entry itself: under the same condition it joins the listing with the 8.3
+// name a new entry takes (its own name when valid and free, else the lowest free ~N alias).
+void add_entry(const std::string& dir, const std::string& host_name, const timespec& before);
 // Something outside the layer may have changed files (a program ran): take details again.
 void forget_all_details();
 void forget_all_listings();

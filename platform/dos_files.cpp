@@ -87,8 +87,9 @@ int dos_create(const char* path) {
     }
     std::string name = p.parts.back();
     if (name.empty() || name == "." || name == "..") return -1;
+    timespec before = directory_modified(p.parent);
     int fd = open_regular(p.host, O_RDWR | O_CREAT | O_EXCL, 0666);
-    if (fd >= 0) changed_names(p);
+    if (fd >= 0) add_entry(p.parent, name, before);
     return remember(fd, p);
 }
 
@@ -180,8 +181,9 @@ int dos_make_dir(const char* path) {
     if (!resolve_path(path, p) || p.exists || p.read_only || p.parts.empty()) return -1;
     const std::string& name = p.parts.back();
     if (name.empty() || name == "." || name == "..") return -1;
+    timespec before = directory_modified(p.parent);
     if (mkdir(p.host.c_str(), 0777) != 0) return -1;
-    changed_names(p);
+    add_entry(p.parent, name, before);
     return 0;
 }
 
