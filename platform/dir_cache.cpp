@@ -202,6 +202,13 @@ std::shared_ptr<Listing> get_listing(const std::string& dir) {
     return fresh;
 }
 
+std::shared_ptr<Listing> kept_listing(const std::string& dir) {
+    Cache& c = cache();
+    auto it = c.slots.find(dir);
+    if (it == c.slots.end() || it->second.listing->racy) return nullptr;
+    return it->second.listing;
+}
+
 const Entry* find_exact_entry(const Listing& listing, std::string_view host_name) {
     auto it = std::lower_bound(
         listing.entries.begin(), listing.entries.end(), host_name,

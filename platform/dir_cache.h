@@ -48,6 +48,10 @@ struct Listing {
 // The listing of a host directory, read again when it changed; nullptr when it cannot be
 // read (errno tells why).
 std::shared_ptr<Listing> get_listing(const std::string& dir);
+// The listing as last read, without looking at the directory again; nullptr when none is kept
+// or it is known to be stale. For passing through directories on the way to a name: what lies
+// below is looked at when it is reached.
+std::shared_ptr<Listing> kept_listing(const std::string& dir);
 // An entry by 8.3 name (any case), exact host name, or host name in any case, in that order.
 const Entry* find_entry(const Listing& listing, std::string_view name);
 const Entry* find_exact_entry(const Listing& listing, std::string_view host_name);

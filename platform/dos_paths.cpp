@@ -61,8 +61,14 @@ bool walk(const std::string& root, std::vector<std::string>& parts,
         }
         bool last = i + 1 == components.size();
         std::string dir = join_host_path(root, parts);
-        std::shared_ptr<Listing> listing = get_listing(dir);
+        // A directory passed through is taken as last read when it holds the name; the next
+        // level is looked at anyway, so a vanished one still fails there.
+        std::shared_ptr<Listing> listing = last ? nullptr : kept_listing(dir);
         const Entry* e = listing ? find_entry(*listing, c) : nullptr;
+        if (!e) {
+            listing = get_listing(dir);
+            e = listing ? find_entry(*listing, c) : nullptr;
+        }
         if (e) {
             parts.push_back(e->name);
             continue;
