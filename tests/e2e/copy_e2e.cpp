@@ -221,7 +221,9 @@ TEST(CopyAs, DirectoriesUnderANewNameOwnNameOrCancelled) {
         box.write_file("c/DIR/S/y.txt", "y");
         auto r = box.run("wait 3\n" + row(0) + COPY_AS + c.answer + STATUS);
         EXPECT_EQ(r.read_at(23, 3), line70(c.status));
-        if (c.copied) EXPECT_TRUE(box.exists(c.copied)) << c.status;
+        if (c.copied) {
+            EXPECT_TRUE(box.exists(c.copied)) << c.status;
+        }
         EXPECT_EQ(fs::directory_entry(box.root() + "/c").exists(), true);
         int entries = 0;
         for (auto& e : fs::directory_iterator(box.root() + "/c")) entries += e.exists() ? 1 : 0;
