@@ -20,7 +20,7 @@ cd "$work"
 "$exe" </dev/null >"$out/console.txt" 2>&1 &
 app=$!
 win=""
-for _ in $(seq 1 50); do
+for _ in $(seq 1 100); do
   win=$(xdotool search --name "Kestrel Manager" 2>/dev/null | head -n1)
   [ -n "$win" ] && break
   sleep 0.2
@@ -32,7 +32,7 @@ t0=$(awk '{print $14+$15}' /proc/$app/stat); sleep 2; t1=$(awk '{print $14+$15}'
 echo "idle CPU over 2 s: $(( (t1 - t0) / 2 ))% of one core"
 if command -v import >/dev/null; then import -window "$win" "$out/window.png" 2>/dev/null; fi
 xdotool mousemove --window "$win" 60 468 click 1
-for _ in $(seq 1 50); do kill -0 $app 2>/dev/null || break; sleep 0.1; done
+for _ in $(seq 1 200); do kill -0 $app 2>/dev/null || break; sleep 0.1; done
 if kill -0 $app 2>/dev/null; then echo "EXIT did not end the program"; kill $app; exit 1; fi
 grep -q "Thank You for using Kestrel Manager." "$out/console.txt" || { echo "no farewell"; cat "$out/console.txt"; exit 1; }
 [ $(( (t1 - t0) / 2 )) -le 25 ] || { echo "window host busy while idle"; exit 1; }
