@@ -47,9 +47,9 @@ inline void use_settings(Sandbox& box, const std::string& lines) {
     box.write_config(text.str());
 }
 
-// Status line text padded to the 70 characters read.
+// Status line text cut or padded to the 70 characters read.
 inline std::string line70(const std::string& text) {
-    return text + std::string(70 - text.size(), ' ');
+    return text.size() >= 70 ? text.substr(0, 70) : text + std::string(70 - text.size(), ' ');
 }
 
 }  // namespace e2e

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "e2e/e2e_kit.h"
+#include "e2e/file_command_kit.h"
 
 namespace e2e::transfer {
 
@@ -36,9 +37,8 @@ inline const std::string RIGHT_TO_D =
 inline std::string row(int r) {
     return "click 100 " + std::to_string(57 + 12 * r) + "\nwait 3\n";
 }
-inline std::string typed(const std::string& text) {
-    return "type " + text + "\nwait " + std::to_string(text.size() + 2) + "\n";
-}
+using e2e::line70;
+using e2e::typed;
 // The long-name editor opens on the old name: rub it out first.
 inline std::string retyped(size_t old_length, const std::string& text) {
     std::string s;
@@ -46,18 +46,9 @@ inline std::string retyped(size_t old_length, const std::string& text) {
     return s + "wait " + std::to_string(old_length + 2) + "\n" + typed(text) +
            "key Enter\nwait 300\n";
 }
-inline std::string line70(const std::string& text) {
-    return text.size() >= 70 ? text.substr(0, 70) : text + std::string(70 - text.size(), ' ');
-}
 
 // Messages stay on the status line until they are read.
-inline void keep_messages(Sandbox& box) {
-    box.use_copied_exe();
-    std::ifstream in(build_dir() + "/HALCYON.CFG");
-    std::stringstream text;
-    text << in.rdbuf() << "status_delay=5000;\n";
-    box.write_config(text.str());
-}
+inline void keep_messages(Sandbox& box) { use_settings(box, ""); }
 
 // C: is <root>/c, D: is <root>/d (read-only when asked); the process starts in c/<start>.
 inline void drives(Sandbox& box, bool d_read_only = false, const std::string& start = "") {
