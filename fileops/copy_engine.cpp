@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "config/settings.h"
+#include "fileops/long_names.h"
 #include "fileops/paths.h"
 #include "panels/drives.h"
 #include "platform/dos.h"
@@ -25,10 +26,6 @@ constexpr int MAX_ALIAS_BUMPS = 64;
 char drive_of(const std::string& path) {
     char c = path.empty() ? 0 : path[0];
     return c >= 'a' && c <= 'z' ? char(c - 32) : c;
-}
-
-bool long_names_on() {
-    return config::current().settings.win_long_names == 1;
 }
 
 void draw_progress(int x, int64_t pos, int64_t size) {
@@ -117,17 +114,6 @@ int copy_data(const std::string& source_path, const std::string& write_path, int
     if (!replacing && attributes == platform::ATTR_ARCHIVE) return COPIED;
     platform::dos_set_attributes(write_path.c_str(), attributes);
     return COPIED;
-}
-
-// The long name and alias of an existing entry; false when there is none.
-bool find_names(const std::string& path, std::string& long_name, std::string& alias) {
-    char long_out[260] = {}, short_out[14] = {};
-    int handle = platform::lfn_find_names(path.c_str(), long_out, short_out);
-    if (handle < 0) return false;
-    platform::lfn_find_close(handle);
-    long_name = long_out;
-    alias = short_out;
-    return true;
 }
 
 }  // namespace

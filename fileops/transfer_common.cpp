@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "config/settings.h"
+#include "fileops/long_names.h"
 #include "fileops/paths.h"
 #include "panels/dir_entry.h"
 #include "panels/drives.h"
@@ -59,16 +60,6 @@ bool same_text(const std::string& a, const std::string& b, size_t n) {
     return true;
 }
 
-bool find_names(const std::string& path, std::string& long_name, std::string& alias) {
-    char long_out[260] = {}, short_out[14] = {};
-    int handle = platform::lfn_find_names(path.c_str(), long_out, short_out);
-    if (handle < 0) return false;
-    platform::lfn_find_close(handle);
-    long_name = long_out;
-    alias = short_out;
-    return true;
-}
-
 // A directory of its own: not a file, and not a link that would lead the copy elsewhere.
 bool plain_directory(const std::string& path) {
     uint8_t a = 0;
@@ -119,14 +110,6 @@ bool is_link_path(const std::string& path) {
     return platform::dos_get_attributes(path.c_str(), a) == 0 && (a & platform::ATTR_LINK);
 }
 
-bool long_names_on() {
-    return config::current().settings.win_long_names == 1;
-}
-
-std::string long_name_of(const std::string& path, const std::string& fallback) {
-    std::string long_name, alias;
-    return find_names(path, long_name, alias) ? long_name : fallback;
-}
 
 void show_abort_hint() {
     ui::wipe_status_line();

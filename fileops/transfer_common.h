@@ -6,6 +6,7 @@
 #include <string>
 
 #include "fileops/copy_engine.h"
+#include "fileops/long_names.h"
 
 namespace fileops {
 
@@ -64,9 +65,6 @@ bool make_target_directory(TransferState& t, const std::string& source_dir,
 // A read-only source directory's target gets its read-only bit once its files are in.
 void finish_target_directory(const std::string& source_dir, const std::string& target_dir);
 
-// The long name of an existing entry; `fallback` when it has none.
-std::string long_name_of(const std::string& path, const std::string& fallback);
-bool long_names_on();
 
 // The last messages: the stop reason's, the late error or the count line.
 void end_messages(const TransferState& t);
