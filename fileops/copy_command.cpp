@@ -167,18 +167,9 @@ void copy_command(Transfer kind) {
     TransferState t;
     t.kind = kind;
     if (begin_transfer(t)) {
-        const panels::PanelState& s = panels::panel[panels::active_panel];
-        for (int i = 0; i < s.count && t.stop == Stop::None; ++i) {
-            if (escape_stops(t)) break;
-            const panels::DirEntry& e = panels::panel[panels::active_panel].at(i);
-            const std::string name = entry_name(i);
-            std::string source = t.source;
-            path_join(source, name);
-            if (e.kind() == panels::DirEntry::DIR_SELECTED && !is_link_path(source))
-                copy_tree(t, i, name);
-            else if (e.is_selected())
-                copy_one_file(t, name, panels::size_from_text(e.bytes + panels::DirEntry::SIZE));
-        }
+        for_each_selected(
+            t, [&](int i, const std::string& name) { copy_tree(t, i, name); },
+            [&](const std::string& name, uint64_t size) { copy_one_file(t, name, size); });
         if (t.stop == Stop::None) {
             panels::reload_other_panel();
             if (as) panels::reload_active_panel();

@@ -158,18 +158,9 @@ void move_entries(Mover& m) {
         return;
     }
     if (!begin_transfer(t)) return;
-    const panels::PanelState& s = panels::panel[panels::active_panel];
-    for (int i = 0; i < s.count && t.stop == Stop::None; ++i) {
-        if (escape_stops(t)) break;
-        const panels::DirEntry& e = panels::panel[panels::active_panel].at(i);
-        const std::string name = entry_name(i);
-        std::string source = t.source;
-        path_join(source, name);
-        if (e.kind() == panels::DirEntry::DIR_SELECTED && !is_link_path(source))
-            move_tree(m, i, name);
-        else if (e.is_selected())
-            move_one_file(m, name, panels::size_from_text(e.bytes + panels::DirEntry::SIZE));
-    }
+    for_each_selected(
+        t, [&](int i, const std::string& name) { move_tree(m, i, name); },
+        [&](const std::string& name, uint64_t size) { move_one_file(m, name, size); });
 }
 
 }  // namespace

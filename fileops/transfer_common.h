@@ -7,6 +7,8 @@
 
 #include "fileops/copy_engine.h"
 #include "fileops/long_names.h"
+#include "fileops/paths.h"
+#include "panels/panel_state.h"
 
 namespace fileops {
 
@@ -80,5 +82,24 @@ void pointer_frame();
 bool is_link_path(const std::string& path);
 // The text after the last "\".
 std::string final_component(const std::string& path);
+
+// The active panel's selected entries in panel order, with the Escape poll before each: a
+// selected directory (not a link) goes to `tree`, any other selected entry to `file` with the
+// size its row shows. Stops at the first stop reason.
+template <class Tree, class File>
+void for_each_selected(TransferState& t, Tree&& tree, File&& file) {
+    panels::PanelState& s = panels::panel[panels::active_panel];
+    for (int i = 0; i < s.count && t.stop == Stop::None; ++i) {
+        if (escape_stops(t)) break;
+        const panels::DirEntry& e = s.at(i);
+        const std::string name = entry_name(i);
+        std::string source = t.source;
+        path_join(source, name);
+        if (e.kind() == panels::DirEntry::DIR_SELECTED && !is_link_path(source))
+            tree(i, name);
+        else if (e.is_selected())
+            file(name, panels::size_from_text(e.bytes + panels::DirEntry::SIZE));
+    }
+}
 
 }  // namespace fileops
