@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/time.h>
@@ -196,6 +197,39 @@ TEST_F(DosTree, ReopeningAndSkippingDoesNotReadTheDirectoryAgain) {
     }
     // Each subdirectory is read once; the parent not again.
     EXPECT_LE(directory_reads() - before, 50u);
+}
+
+TEST_F(DosTree, FilesTheLayerMakesAndRemovesKeepTheListingAndTheAliasRules) {
+    make_dir("c/work");
+    write_file("c/work/Long File Name.text");
+    // Time stamps of an earlier clock tick than the reading: nothing can be missed.
+    set_mtime(path("c/work"), time(nullptr) - 10);
+    set_mtime(path("c"), time(nullptr) - 10);
+    list_names("C:\\WORK\\*.*");
+    uint64_t before = directory_reads();
+    for (int i = 0; i < 40; ++i) {
+        std::string name = "C:\\WORK\\F" + std::to_string(i) + ".TXT";
+        int h = dos_create(name.c_str());
+        ASSERT_GE(h, 0);
+        dos_close(h);
+    }
+    int h = dos_create("C:\\WORK\\Long File Name 2.text");   // takes the next free number
+    ASSERT_GE(h, 0);
+    dos_close(h);
+    for (int i = 0; i < 40; i += 2)
+        ASSERT_EQ(dos_delete(("C:\\WORK\\F" + std::to_string(i) + ".TXT").c_str()), 0);
+    EXPECT_EQ(directory_reads() - before, 0u);
+    std::vector<std::string> names = list_names("C:\\WORK\\*.*");
+    EXPECT_EQ(names.size(), 24u);   // 22 files, "." and ".."
+    EXPECT_NE(std::find(names.begin(), names.end(), "LONGFI~2.TEX"), names.end());
+    EXPECT_EQ(std::find(names.begin(), names.end(), "F0.TXT"), names.end());
+    EXPECT_NE(std::find(names.begin(), names.end(), "F1.TXT"), names.end());
+    // What the layer shows agrees with a fresh reading of the directory.
+    map("");
+    std::vector<std::string> fresh = list_names("C:\\WORK\\*.*");
+    std::sort(names.begin(), names.end());
+    std::sort(fresh.begin(), fresh.end());
+    EXPECT_EQ(names, fresh);
 }
 
 TEST_F(DosTree, UnreadableDirectoryFails) {
