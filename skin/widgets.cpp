@@ -69,18 +69,6 @@ void tick_mark(Canvas& c, int x, int y) {
     fill(c, {x + 9, y + 1, 1, 2}, col::GREEN_LIGHT);
 }
 
-void arrow_button(Canvas& c, Rect r, Dir d, bool pressed) {
-    fill(c, r, pressed ? col::FACE_DARK : col::FACE);
-    if (pressed)
-        sunken2(c, r);
-    else
-        raised2(c, r);
-    int o = pressed ? 1 : 0;
-    int size = 9;
-    int ax = r.x + (r.w - size) / 2 + o, ay = r.y + (r.h - (size + 1) / 2) / 2 + o;
-    arrow(c, ax + 1, ay + 1, size, d, col::HILITE);
-    arrow(c, ax, ay, size, d, col::INK);
-}
 
 void multi_arrow_button(Canvas& c, Rect r, Dir d, int n, bool pressed) {
     fill(c, r, pressed ? col::FACE_DARK : col::FACE);
@@ -97,5 +85,7 @@ void multi_arrow_button(Canvas& c, Rect r, Dir d, int n, bool pressed) {
         arrow(c, ax + i * step, ay, size, d, col::INK);
     }
 }
+
+void arrow_button(Canvas& c, Rect r, Dir d, bool pressed) { multi_arrow_button(c, r, d, 1, pressed); }
 
 }  // namespace skin

@@ -11,6 +11,7 @@
 #include "fileops/copy_engine.h"
 #include "platform/bios.h"
 #include "platform/dos_test_tree.h"
+#include "screen/screen_fixture.h"
 #include "platform/vbe.h"
 #include "screen/display.h"
 #include "screen/drawing.h"
@@ -29,16 +30,7 @@ class CopyEngine : public DosTree {
         DosTree::SetUp();
         make_dir("d");
         map("D=" + path("d") + ";");
-        platform::vbe_configure(platform::CardConfig{});
-        screen::cached_window_position = -1;
-        ASSERT_EQ(screen::query_mode(), 0);
-        screen::set_display_mode();
-        ASSERT_TRUE(screen::allocate_sheet(screen::sheet1));
-        ASSERT_TRUE(screen::allocate_text_scratch());
-        for (int c = 30; c < 240; ++c) {
-            int x = 24 + 8 * ((c - 30) % 30), y = 266 + 12 * ((c - 30) / 30);
-            screen::sheet1[(y + c % 12) * 640 + x + (c / 12) % 8] = 255;
-        }
+        start_test_screen();
         ASSERT_TRUE(ui::allocate_work_buffer());
         platform::keyboard_clear();
         config::current().settings.win_long_names = 1;
