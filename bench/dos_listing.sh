@@ -31,4 +31,4 @@ mkdir "$work/tree"
 touch -d '1 minute ago' "$work/tree"
 ours=$(seconds "$walker" 'C:\TREE')
 theirs=$(seconds find "$work/tree" -mindepth 1 -maxdepth 2)
-report "5000 subdirs re-open+skip vs find" "$ours" "$theirs"
+report "5000 subdirs re-open+resume vs find" "$ours" "$theirs"

@@ -1,5 +1,5 @@
-// The tree walks' pattern: open the parent's listing again for every subdirectory, skip the
-// entries already handled, enter the next subdirectory and list it.
+// The tree walks' pattern: open the parent's listing again for every subdirectory, resume after
+// the host name of the last entry handled, enter the next subdirectory and list it.
 #include <cstdio>
 #include <string>
 
@@ -13,14 +13,16 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::string parent = argv[1];
+    std::string handled;  // host name of the last entry handled
     long visited = 0, listed = 0;
-    for (long handled = 0;; ++handled) {
+    for (;;) {
         FindData f;
         if (dos_find_first((parent + "\\*.*").c_str(), 0x16, f) != 0) break;
-        bool found = true;
-        for (long i = 0; i < handled + 2 && found; ++i)
-            found = dos_find_next(f) == 0;  // ".", ".." and done ones
+        // "." and ".." first, then the entries after the last one handled.
+        bool found = handled.empty() ? dos_find_next(f) == 0 && dos_find_next(f) == 0
+                                     : dos_find_next_after(f, handled) == 0;
         if (!found) break;
+        dos_find_long_name(f, handled);
         std::string name = f.name;
         dos_find_close(f);
         if (!(f.attributes & ATTR_DIRECTORY)) continue;

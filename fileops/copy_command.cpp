@@ -71,7 +71,7 @@ struct CopyTree : TreeHooks {
         std::string source = path;
         path_join(source, name);
         if (is_directory(f) && !is_link(f)) {
-            if (name[0] == '.') return Visit::Kept;
+            if (name[0] == '.') return Visit::Next;
             bool by_long_name = t.kind == Transfer::CopyAs && long_names_on();
             path_join(t.target, by_long_name ? long_name_of(source, name) : name);
             return Visit::Descend;
@@ -92,13 +92,13 @@ struct CopyTree : TreeHooks {
             return Visit::Stop;
         ++t.files;
         t.bytes += report.bytes;
-        return Visit::Kept;
+        return Visit::Next;
     }
 
-    Visit leave(const std::string& path, int) override {
+    bool leave(const std::string& path, int) override {
         finish_target_directory(path, t.target);
         path_up(t.target);
-        return Visit::Kept;
+        return true;
     }
 };
 

@@ -110,17 +110,16 @@ struct Deletion : TreeHooks {
             return Visit::Stop;
         }
         ++files;
-        return Visit::Gone;
+        return Visit::Next;
     }
-    // A directory that stays (not empty, protected) is counted by the walk and never met again.
-    Visit leave(const std::string& path, int) override {
+    // A directory that stays (not empty, protected) is left behind: the walk resumes after it.
+    bool leave(const std::string& path, int) override {
         ui::status_text("Deleting directory... ");
-        if (platform::dos_remove_dir(path.c_str()) == 0) {
+        if (platform::dos_remove_dir(path.c_str()) == 0)
             ++dirs;
-            return Visit::Gone;
-        }
-        if (stuck.empty()) stuck = final_component(path);
-        return Visit::Kept;
+        else if (stuck.empty())
+            stuck = final_component(path);
+        return true;
     }
 };
 

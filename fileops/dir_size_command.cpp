@@ -42,16 +42,16 @@ struct Sizing : TreeHooks {
             return Visit::Stop;
         }
         // Nothing is counted through a link, to a directory or to a file.
-        if (is_link(f)) return Visit::Kept;
+        if (is_link(f)) return Visit::Next;
         if (is_directory(f)) {
             ui::status_text_at(183, (std::string(f.name) + std::string(11, ' ')).c_str());
             return Visit::Descend;
         }
         sum += f.size;
         ++files;
-        return Visit::Kept;
+        return Visit::Next;
     }
-    Visit leave(const std::string&, int) override { return Visit::Kept; }
+    bool leave(const std::string&, int) override { return true; }
 };
 
 enum class Outcome { NoDirectory, ListingFailed, Done };

@@ -94,7 +94,7 @@ struct MoveTree : TreeHooks {
         if (escape_stops(t)) return Visit::Stop;
         const std::string name = f.name;
         if (is_directory(f) && !is_link(f)) {
-            if (name[0] == '.') return Visit::Kept;
+            if (name[0] == '.') return Visit::Next;
             path_join(t.target, name);
             return Visit::Descend;
         }
@@ -108,15 +108,17 @@ struct MoveTree : TreeHooks {
             return Visit::Stop;
         }
         if (outcome == COPIED || outcome == NOT_RENAMED)
-            return m.arrived(outcome, name, path, report) ? Visit::Gone : Visit::Stop;
+            return m.arrived(outcome, name, path, report) ? Visit::Next : Visit::Stop;
         // The file stays where it is, uncounted; the walk goes past it.
-        return tree_file_error(t, outcome, name) ? Visit::Kept : Visit::Stop;
+        return tree_file_error(t, outcome, name) ? Visit::Next : Visit::Stop;
     }
 
-    Visit leave(const std::string& path, int) override {
+    bool leave(const std::string& path, int) override {
         finish_target_directory(path, t.target);
         path_up(t.target);
-        return platform::dos_remove_dir(path.c_str()) == 0 ? Visit::Gone : Visit::Kept;
+        // A directory that still holds a file that failed stays where it is; the walk goes on.
+        platform::dos_remove_dir(path.c_str());
+        return true;
     }
 };
 

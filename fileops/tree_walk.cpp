@@ -15,10 +15,12 @@ bool dot_entry(const platform::FindData& f) {
 }  // namespace
 
 WalkResult walk_tree(std::string& path, TreeHooks& hooks) {
-    std::vector<int> handled{0, 0};   // per depth; index 0 is the panel's directory
-    int depth = 1;
+    // Per depth, the host name of the last entry handled; empty while none is. Index 0 is the
+    // panel's directory.
+    std::vector<std::string> handled(2);
+    size_t depth = 1;
     for (;;) {
-        if (!hooks.level(path, depth)) return WalkResult::Stopped;
+        if (!hooks.level(path, int(depth))) return WalkResult::Stopped;
         platform::FindData f;
         std::string pattern = path;
         path_join(pattern, "*.*");
@@ -26,21 +28,19 @@ WalkResult walk_tree(std::string& path, TreeHooks& hooks) {
         // Below a root "." is always listed: a listing that finds nothing is a directory gone.
         bool more = platform::dos_find_first(pattern.c_str(), mask, f) == 0;
         if (!more) return WalkResult::ListingFailed;
-        int skip = handled[depth];
+        if (!handled[depth].empty()) more = platform::dos_find_next_after(f, handled[depth]) == 0;
         bool descended = false;
         for (; more; more = platform::dos_find_next(f) == 0) {
             if (dot_entry(f)) continue;
-            if (skip > 0) {
-                --skip;
-                continue;
-            }
-            Visit v = hooks.entry(path, f, depth);
+            // Handled from here on, whatever the hook makes of it.
+            platform::dos_find_long_name(f, handled[depth]);
+            Visit v = hooks.entry(path, f, int(depth));
             if (v == Visit::Descend && is_directory(f) && !is_link(f)) {
                 platform::dos_find_close(f);
                 path_join(path, f.name);
                 ++depth;
-                if (static_cast<int>(handled.size()) <= depth) handled.resize(depth + 1, 0);
-                handled[depth] = 0;
+                if (handled.size() <= depth) handled.resize(depth + 1);
+                handled[depth].clear();
                 descended = true;
                 break;
             }
@@ -48,16 +48,12 @@ WalkResult walk_tree(std::string& path, TreeHooks& hooks) {
                 platform::dos_find_close(f);
                 return WalkResult::Stopped;
             }
-            if (v == Visit::Kept || v == Visit::Descend) ++handled[depth];
         }
         if (descended) continue;
-        Visit left = hooks.leave(path, depth);
-        if (left == Visit::Stop) return WalkResult::Stopped;
+        if (!hooks.leave(path, int(depth))) return WalkResult::Stopped;
         path_up(path);
         --depth;
         if (depth == 0) return WalkResult::Done;
-        // The directory just walked is an entry of its parent: counted unless it is gone.
-        if (left != Visit::Gone) ++handled[depth];
     }
 }
 

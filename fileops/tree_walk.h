@@ -1,8 +1,8 @@
 // The walk of one directory tree without recursion: one path that grows and shrinks, one listing
-// open at a time, and per depth the number of entries handled that are still listed, so a
-// reopened listing skips exactly those. Entries that a command removes are not counted; entries
-// that stay behind (a failed delete, a file the user went past) are, so no entry is met twice.
-// The counters grow with the tree: there is no depth limit.
+// open at a time, and per depth the host name of the last entry handled. Listings come in host
+// name order, so a reopened listing resumes after that name: an entry removed or added meanwhile
+// (by the command itself or by another program) neither hides an entry never handled nor brings
+// one back. The names grow with the tree: there is no depth limit.
 #pragma once
 
 #include <string>
@@ -11,12 +11,11 @@
 
 namespace fileops {
 
-// What became of an entry (or of a directory whose listing ended).
+// What the walk does after an entry.
 enum class Visit {
-    Kept,      // handled and still listed
-    Gone,      // handled and no longer listed
-    Descend,   // a directory to walk into (links are never walked into)
-    Stop,      // end the walk
+    Next,     // go on with the next entry, whatever became of this one
+    Descend,  // a directory to walk into (links are never walked into)
+    Stop,     // end the walk
 };
 
 enum class WalkResult { Done, Stopped, ListingFailed };
@@ -28,8 +27,8 @@ public:
     virtual bool level(const std::string& path, int depth) = 0;
     // Each entry other than "." and ".." (directories, files and links alike).
     virtual Visit entry(const std::string& path, const platform::FindData& found, int depth) = 0;
-    // The listing of `path` at `depth` ended (closed already): Gone when the directory was removed.
-    virtual Visit leave(const std::string& path, int depth) = 0;
+    // The listing of `path` at `depth` ended (closed already); false stops the walk.
+    virtual bool leave(const std::string& path, int depth) = 0;
 };
 
 // Walks the tree of `path` (a directory, depth 1). When done, `path` names its parent again;

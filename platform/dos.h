@@ -97,6 +97,10 @@ bool dos_drive_mapped(char letter);
 bool dos_drive_read_only(char letter);
 // The host (long) name of the entry a search gave last; false when the search is closed.
 bool dos_find_long_name(const FindData& found, std::string& out);
+// Goes on with an open search at the first match whose host name sorts after `host_name` in the
+// listing's order (host name byte order), whether or not that entry is still listed: a listing
+// opened again resumes after the last entry handled. As dos_find_next: 0 found, -1 no more.
+int dos_find_next_after(FindData& found, const std::string& host_name);
 // Reads every directory again at its next use (names keep their 8.3 names).
 void dos_flush_cache();
 

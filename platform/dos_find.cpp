@@ -1,5 +1,6 @@
 #include <sys/xattr.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/dir_cache.h"
@@ -177,6 +178,24 @@ int dos_find_next(FindData& found) {
 void dos_find_close(FindData& found) {
     if (Search* s = search_of(found.search)) close_search(*s);
     found.search = -1;
+}
+
+int dos_find_next_after(FindData& found, const std::string& host_name) {
+    Search* s = search_of(found.search);
+    if (!s) return -1;
+    const std::vector<Entry>& entries = s->listing->entries;
+    s->dots = 0;
+    if (s->exact) {
+        s->position =
+            s->target->name > host_name ? size_t(s->target - entries.data()) : entries.size();
+    } else {
+        // A binary search: resuming costs the same however far into the listing it is.
+        auto after =
+            std::upper_bound(entries.begin(), entries.end(), host_name,
+                             [](const std::string& name, const Entry& e) { return name < e.name; });
+        s->position = size_t(after - entries.begin());
+    }
+    return dos_find_next(found);
 }
 
 bool dos_find_long_name(const FindData& found, std::string& out) {

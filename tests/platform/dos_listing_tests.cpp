@@ -178,6 +178,35 @@ TEST_F(DosTree, AliasesStayWhileEntriesComeAndGo) {
               (std::vector<std::string>{"LONGFI~1.TEX", "LONGFI~2.TEX", "README", "README~1"}));
 }
 
+TEST_F(DosTree, ResumingAfterAHostNameFollowsHostByteOrder) {
+    make_dir("c/sub");
+    for (const char* name : {"B", "a", "c.txt", "Long File Name.text"})
+        write_file("c/sub/" + std::string(name));
+    // Host order: B, Long File Name.text, a, c.txt. The name need not be listed any more.
+    struct Case {
+        const char* pattern;
+        const char* after;
+        std::vector<std::string> rest;
+    } cases[] = {
+        {"C:\\SUB\\*.*", "B", {"LONGFI~1.TEX", "A", "C.TXT"}},
+        {"C:\\SUB\\*.*", "Gone", {"LONGFI~1.TEX", "A", "C.TXT"}},
+        {"C:\\SUB\\*.*", "Long File Name.text", {"A", "C.TXT"}},
+        {"C:\\SUB\\*.*", "b", {"C.TXT"}},
+        {"C:\\SUB\\*.*", "c.txt", {}},
+        {"C:\\SUB\\*.TXT", "B", {"C.TXT"}},
+        {"C:\\SUB\\c.txt", "a", {"C.TXT"}},
+        {"C:\\SUB\\c.txt", "c.txt", {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> rest;
+        FindData f;
+        ASSERT_EQ(dos_find_first(c.pattern, 0x16, f), 0) << c.pattern;
+        for (int r = dos_find_next_after(f, c.after); r == 0; r = dos_find_next(f))
+            rest.push_back(f.name);
+        EXPECT_EQ(rest, c.rest) << c.pattern << " after " << c.after;
+    }
+}
+
 TEST_F(DosTree, ReopeningAndSkippingDoesNotReadTheDirectoryAgain) {
     make_dir("c/tree");
     for (int i = 0; i < 50; ++i) make_dir("c/tree/d" + std::to_string(i));
