@@ -8,6 +8,7 @@
 #include "platform/bios.h"
 #include "platform/dpmi.h"
 #include "platform/lfn.h"
+#include "platform/utf8.h"
 #include "panels/panel_state.h"
 #include "screen/display.h"
 #include "screen/drawing.h"
@@ -87,7 +88,8 @@ void show_long_name() {
     if (shown_last == long_name && ui::idle_count <= 2) return;
     shown_last = long_name;
     std::string name = long_name;
-    std::string line = "File name: " + (name.size() > 60 ? name.substr(0, 55) + "..." : name);
+    if (platform::utf8_length(name) > 60) name = platform::utf8_substr(name, 0, 55) + "...";
+    std::string line = "File name: " + name;
     screen::wait_retrace();
     ui::wipe_status_line();
     ui::status_text(line.c_str());

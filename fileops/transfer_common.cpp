@@ -13,6 +13,7 @@
 #include "platform/dos.h"
 #include "platform/dos_identity.h"
 #include "platform/lfn.h"
+#include "platform/utf8.h"
 #include "screen/pointer.h"
 #include "ui/status_line.h"
 
@@ -75,7 +76,8 @@ void replace_final_component(std::string& path, const std::string& name) {
 
 // A message cut to what the status line shows, marking the cut.
 std::string fitted(std::string text) {
-    if (text.size() > LINE_CHARS) text = text.substr(0, LINE_CHARS - 3) + "...";
+    if (platform::utf8_length(text) > LINE_CHARS)
+        text = platform::utf8_substr(text, 0, LINE_CHARS - 3) + "...";
     return text;
 }
 
@@ -169,7 +171,8 @@ bool tree_file_error(TransferState& t, int outcome, const std::string& name) {
     if (!e) return true;
     ui::status_text(e->message);
     ui::status_text_at(e->name_x, name.c_str());
-    ui::status_text_at(e->name_x + 8 * static_cast<int>(name.size()), e->continuation);
+    ui::status_text_at(e->name_x + 8 * static_cast<int>(platform::utf8_length(name)),
+                       e->continuation);
     int key = platform::read_key_byte();
     ui::wipe_status_line();
     if (key != 27) return true;

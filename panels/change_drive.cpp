@@ -33,7 +33,7 @@ void show_drive(char letter) {
     std::string text = std::string(1, letter) + ":" + volume_label;
     screen::hide_pointer();
     screen::fill_rect(285, 229, 136, 12, 0);
-    screen::draw_text(285, 229, text.c_str(), 47, 0);
+    screen::draw_text(285, 229, screen::font_codes(text).c_str(), 47, 0);
 }
 
 void show_dialog(char letter) {

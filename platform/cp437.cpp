@@ -33,6 +33,7 @@ char32_t cp437_to_unicode(uint8_t code) {
 
 int unicode_to_cp437(char32_t u) {
     if (u >= 32 && u < 127) return static_cast<int>(u);
+    if (u == 0x2302) return 127;
     for (int c = 128; c < 256; ++c)
         if (HIGH[c - 128] == u) return c;
     return -1;

@@ -8,6 +8,7 @@
 #include "platform/dos_names.h"
 #include "platform/dos_paths.h"
 #include "platform/drive_map.h"
+#include "platform/utf8.h"
 
 namespace platform {
 
@@ -120,9 +121,13 @@ bool volume_label_entry(const DosPath& dir, FindData& out) {
     while (!label.empty() && (label.back() == '\0' || label.back() == '\n' || label.back() == ' '))
         label.pop_back();
     if (label.empty()) return false;
+    // Cut by whole characters, so a UTF-8 label never ends in half a letter.
     if (label.find('.') == std::string::npos) {
-        if (label.size() > 11) label.resize(11);
-        if (label.size() > 8) label = label.substr(0, 8) + "." + label.substr(8);
+        label.resize(utf8_fit_bytes(label, 11));
+        size_t base = utf8_fit_bytes(label, 8);
+        if (label.size() > base) label = label.substr(0, base) + "." + label.substr(base);
+    } else {
+        label.resize(utf8_fit_bytes(label, sizeof out.name - 1));
     }
     std::shared_ptr<Listing> root = get_listing(d->root);
     fill(out, ATTR_VOLUME, root ? root->date : 0, root ? root->time : 0, 0, label);

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <new>
 
+#include "platform/cp437.h"
+#include "platform/utf8.h"
 #include "screen/display.h"
 #include "screen/drawing.h"
 #include "screen/skin_sheet.h"
@@ -60,6 +62,24 @@ void draw(int x, int y, const char* text, bool recolour, uint8_t fg, uint8_t bg)
 }
 
 }  // namespace
+
+std::string font_codes(std::string_view utf8) {
+    std::string codes;
+    for (size_t at = 0; at < utf8.size();) {
+        platform::Utf8Char c = platform::utf8_char_at(utf8, at);
+        at += c.length;
+        int code = SUBSTITUTE_CODE;
+        if (c.valid && c.code < 0x80) {
+            code = static_cast<int>(c.code);
+        } else if (c.valid) {
+            code = platform::unicode_to_cp437(c.code);
+            // The caret's cell is not the letter of its code.
+            if (code < 0 || code == CARET_CODE) code = SUBSTITUTE_CODE;
+        }
+        codes += static_cast<char>(code);
+    }
+    return codes;
+}
 
 bool allocate_text_scratch() {
     try {

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace screen {
@@ -9,6 +11,11 @@ namespace screen {
 constexpr int MAX_TEXT_CELLS = 79;
 constexpr uint8_t CARET_CODE = 128;        // the text entry's caret
 constexpr uint8_t SUBSTITUTE_CODE = 158;   // drawn for codes the font lacks
+
+// The font codes of a UTF-8 text (a host name, or a message naming one), one code a character:
+// ASCII as it is, other characters as their code-page-437 code, and the substitute code for
+// characters the font lacks and for bytes that are not UTF-8.
+std::string font_codes(std::string_view utf8);
 
 // 48 rows of 640 bytes; lines are rendered here before they go to the screen.
 inline std::vector<uint8_t> text_scratch;

@@ -23,7 +23,7 @@ void status_text(const char* text) { status_text_at(TEXT_X, text); }
 
 void status_text_at(int x, const char* text) {
     screen::hide_pointer();
-    screen::draw_text(x, TEXT_Y, text, TEXT_COLOUR, FACE);
+    screen::draw_text(x, TEXT_Y, screen::font_codes(text).c_str(), TEXT_COLOUR, FACE);
 }
 
 bool escape_pressed() { return platform::key_waiting() && platform::read_key_byte() == 27; }

@@ -8,6 +8,8 @@ namespace ui {
 inline int idle_count = 0;
 
 void wipe_status_line();
+
+// The texts are UTF-8, as they name files by their host names: one cell a character.
 // Wipes the line, writes the text and restarts the idle count.
 void status_message(const char* text);
 // Writes the text over the line without wiping or touching the idle count.

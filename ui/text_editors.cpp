@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/utf8.h"
+
 namespace ui {
 namespace {
 
@@ -47,39 +49,48 @@ void AppendingEditor::key(int c) {
 }
 
 void LongNameEditor::start(const std::string& initial) {
-    text = initial.substr(0, MAX_LENGTH);
-    caret = static_cast<int>(text.size());
+    text = initial;
+    caret = length();
     first_visible = std::max(0, caret - WINDOW);
 }
 
+int LongNameEditor::length() const {
+    return static_cast<int>(platform::utf8_length(text));
+}
+
 void LongNameEditor::key(uint16_t peeked, int byte) {
-    int length = static_cast<int>(text.size());
+    int chars = length();
+    const auto at = [this](int index) {
+        return platform::utf8_offset(text, static_cast<size_t>(index));
+    };
+    const auto erase = [&](int index) { text.erase(at(index), at(index + 1) - at(index)); };
     switch (peeked) {
         case GREY_HOME:
             caret = first_visible = 0;
             return;
         case GREY_END:
-            first_visible = std::max(0, length - WINDOW);
-            caret = length;
+            first_visible = std::max(0, chars - WINDOW);
+            caret = chars;
             return;
         case GREY_LEFT:
             caret = std::max(0, caret - 1);
             return;
         case GREY_RIGHT:
-            caret = std::min(length, caret + 1);
+            caret = std::min(chars, caret + 1);
             return;
         case GREY_DELETE:
-            if (caret < length) text.erase(static_cast<size_t>(caret), 1);
+            if (caret < chars) erase(caret);
             return;
         default:
             break;
     }
     if (byte == 8) {
-        if (!text.empty() && caret > 0) text.erase(static_cast<size_t>(--caret), 1);
+        if (chars > 0 && caret > 0) erase(--caret);
         return;
     }
     bool takes = byte == '*' || byte == '.' || byte == ' ' || in(byte, 0x30, 0x7A) || name_sign(byte);
-    if (takes && length < MAX_LENGTH) text.insert(static_cast<size_t>(caret++), 1, static_cast<char>(byte));
+    bool room = chars < MAX_LENGTH && static_cast<int>(text.size()) < MAX_BYTES;
+    if (takes && room) text.insert(at(caret++), 1, static_cast<char>(byte));
 }
 
 int LongNameEditor::scroll_to_caret() {
@@ -90,11 +101,18 @@ int LongNameEditor::scroll_to_caret() {
 }
 
 std::string LongNameEditor::window_text() const {
-    int length = static_cast<int>(text.size());
-    if (length <= WINDOW) return text.substr(static_cast<size_t>(std::min(first_visible, length)));
+    int chars = length();
+    if (chars <= WINDOW)
+        return platform::utf8_substr(text, static_cast<size_t>(std::min(first_visible, chars)));
     int column = caret - first_visible;
-    size_t n = column == WINDOW && caret == length ? WINDOW : WINDOW + 1;
-    return text.substr(static_cast<size_t>(first_visible), n);
+    size_t n = column == WINDOW && caret == chars ? WINDOW : WINDOW + 1;
+    return platform::utf8_substr(text, static_cast<size_t>(first_visible), n);
+}
+
+std::string LongNameEditor::opening_text() const {
+    return length() > WINDOW
+               ? platform::utf8_substr(text, static_cast<size_t>(first_visible), WINDOW)
+               : text;
 }
 
 }  // namespace ui

@@ -16,24 +16,31 @@ struct AppendingEditor {
     void key(int c);
 };
 
-// A moving caret over up to 254 characters, shown 13 or 14 at a time.
+// A moving caret over a name, shown 13 or 14 characters at a time. The caret, the window and
+// the limits count UTF-8 characters (a byte outside a valid sequence is one); the bytes of the
+// text are never changed except where a key inserts or removes a character.
 struct LongNameEditor {
-    static constexpr int MAX_LENGTH = 254;
+    static constexpr int MAX_LENGTH = 254;  // characters typed up to
+    static constexpr int MAX_BYTES = 255;   // the host's longest name, the field's 256-byte buffer
     static constexpr int WINDOW = 13;
     std::string text;
-    int caret = 0;
-    int first_visible = 0;
+    int caret = 0;          // in characters
+    int first_visible = 0;  // in characters
 
+    // The whole initial text, however long: a name opened and accepted stays as it was.
     void start(const std::string& initial);
     // A key as the name dialog sees it: the peeked BIOS code picks the grey cursor keys,
     // otherwise the byte read is the key.
     void key(uint16_t peeked, int byte);
     // Keeps the caret inside the window; returns the caret's column.
     int scroll_to_caret();
-    // The characters shown in the field after scroll_to_caret.
+    // The characters shown in the field after scroll_to_caret, as bytes of the text.
     std::string window_text() const;
+    // The characters shown when the dialog opens.
+    std::string opening_text() const;
+    int length() const;
     bool more_left() const { return first_visible > 0; }
-    bool more_right() const { return static_cast<int>(text.size()) - first_visible > 14; }
+    bool more_right() const { return length() - first_visible > 14; }
 };
 
 // BIOS codes of the grey keys the name dialog looks for.

@@ -21,14 +21,15 @@ constexpr uint8_t FIELD_COLOUR = 0, TEXT_COLOUR = 47, FACE = 32;
 
 const HotRegion TABLE[] = {{OK, 217, 132, 69, 25}, {CANCEL, 217, 161, 69, 25}, {END_OF_TABLE, 0, 0, 0, 0}};
 
-void draw_field_text(const std::string& text) {
+// `codes` are font codes: the caller decodes the name.
+void draw_field_text(const std::string& codes) {
     screen::fill_rect(FIELD_X, FIELD_Y, FIELD_W, FIELD_H, FIELD_COLOUR);
-    screen::draw_text(TEXT_X, TEXT_Y, text.c_str(), TEXT_COLOUR, FIELD_COLOUR);
+    screen::draw_text(TEXT_X, TEXT_Y, codes.c_str(), TEXT_COLOUR, FIELD_COLOUR);
 }
 
 void draw_appending(const AppendingEditor& e) {
     screen::hide_pointer();
-    draw_field_text(e.text + static_cast<char>(screen::CARET_CODE));
+    draw_field_text(screen::font_codes(e.text) + static_cast<char>(screen::CARET_CODE));
 }
 
 void draw_caret_block(int column) {
@@ -37,8 +38,7 @@ void draw_caret_block(int column) {
 
 void draw_long_name_opening(const LongNameEditor& e) {
     screen::hide_pointer();
-    int length = static_cast<int>(e.text.size());
-    draw_field_text(length > LongNameEditor::WINDOW ? e.text.substr(e.first_visible, 13) : e.text);
+    draw_field_text(screen::font_codes(e.opening_text()));
     screen::wait_retrace();
     draw_caret_block(e.caret - e.first_visible);
     if (e.more_left()) screen::draw_sheet_rect(screen::sheet1, 164, 101, 35, 5, 300, 159);
@@ -47,7 +47,7 @@ void draw_long_name_opening(const LongNameEditor& e) {
 void draw_long_name(LongNameEditor& e) {
     screen::fill_rect(FIELD_X, FIELD_Y, FIELD_W, FIELD_H, FIELD_COLOUR);
     int column = e.scroll_to_caret();
-    std::string window = e.window_text();
+    std::string window = screen::font_codes(e.window_text());
     const screen::PointerState& p = screen::pointer;
     if (p.pointer_hidden == 0 && p.mouse_y > 153 && p.mouse_y < 181 && p.mouse_x > 284 && p.mouse_x < 415)
         screen::hide_pointer();

@@ -1,7 +1,9 @@
 // The panels as a person sees them: rows, counters, clicks, drags, double clicks, paging,
 // CHANGE DRIVE, the long-name line and the entry limit.
 #include <gtest/gtest.h>
+#include <sys/xattr.h>
 
+#include <algorithm>
 #include <string>
 
 #include "e2e/e2e_kit.h"
@@ -131,6 +133,17 @@ TEST(Panels, ChangeDriveByKeyAndByArrowsAndTheErrorBox) {
     EXPECT_TRUE(box.exists("nodisk.png"));
 }
 
+// A UTF-8 label is cut by whole characters to its 8.3 form and drawn in the font's code page.
+TEST(Panels, ChangeDriveDrawsAUtf8Label) {
+    e2e::Sandbox box;
+    const std::string label = "ÉtéDonnées";  // 13 bytes
+    if (setxattr((box.root() + "/c").c_str(), "user.dos.volume_label", label.data(), label.size(),
+                 0) != 0)
+        GTEST_SKIP() << "no user extended attributes here";
+    auto r = box.run("wait 3\nclick 60 390\nwait 3\nread 285 229 14\nkey Esc\nwait 3\n");
+    EXPECT_EQ(r.read_at(285, 229), "C: ÉtéDonné   ") << r.output;
+}
+
 TEST(Panels, CancelledChangeDriveKeepsThePanel) {
     e2e::Sandbox box;
     small_tree(box);
@@ -145,6 +158,35 @@ TEST(Panels, RightButtonShowsTheLongName) {
     box.write_file("c/Long File Name.text", "x");
     auto r = box.run("wait 3\nrclick 100 57\nwait 2\nread 23 3 32\n");
     EXPECT_EQ(r.read_at(23, 3), "File name: Long File Name.text  ");
+}
+
+// Long names are drawn character by character in the font's code page; the cut counts
+// characters, so "..." never follows half a letter.
+TEST(Panels, RightButtonDrawsLongNamesByCharacter) {
+    auto times = [](const std::string& s, int n) {
+        std::string out;
+        for (int i = 0; i < n; ++i) out += s;
+        return out;
+    };
+    const std::string e = "\xC3\xA9";  // é
+    struct Case {
+        std::string name, shown;
+    } cases[] = {
+        {e + "t" + e + ".txt", e + "t" + e + ".txt"},
+        {times(e, 60), times(e, 60)},  // 60 characters (120 bytes) fit
+        {times(e, 61), times(e, 55) + "..."},
+        {"z" + times(e, 54) + "abcdef", "z" + times(e, 54) + "..."},
+    };
+    for (const auto& c : cases) {
+        e2e::Sandbox box;
+        box.write_file("c/" + c.name, "x");
+        auto r = box.run("wait 3\nrclick 100 57\nwait 2\nread 23 3 71\n");
+        std::string expected = "File name: " + c.shown;
+        // One cell a character: every byte but the continuation bytes.
+        size_t cells = std::count_if(expected.begin(), expected.end(),
+                                     [](char b) { return (b & 0xC0) != 0x80; });
+        EXPECT_EQ(r.read_at(23, 3), expected + std::string(71 - cells, ' ')) << r.output;
+    }
 }
 
 TEST(Panels, EntryLimitKeepsTheFirstEntriesAndSaysSo) {

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "e2e/file_command_kit.h"
 
@@ -104,6 +105,59 @@ TEST(Rename, LongNamesStartFromTheLongName) {
     // The second entry's new name is taken now.
     EXPECT_EQ(r.read_at(23, 3), line70("Error: Can't rename!"));
     EXPECT_EQ(box.read_file("c/taken"), "t");
+}
+
+// A grey key is two bytes; the next key waits until the second is taken.
+std::string lefts(int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += "key Left\nwait 8\n";
+    return s;
+}
+
+std::vector<std::string> names_in(const std::string& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        names.push_back(e.path().filename().string());
+    return names;
+}
+
+// The longest names the host allows open whole in the editor: Enter without an edit keeps the
+// name byte for byte.
+TEST(Rename, LongestNamesAcceptedUnchangedStayAsTheyAre) {
+    std::string accents;
+    for (int i = 0; i < 125; ++i) accents += "\xC3\xA9";
+    const std::string names[] = {
+        std::string(251, 'n') + ".txt",
+        accents + "t.txt",                            // 130 characters in 255 bytes
+        "\xFF\xFE" + std::string(249, 'b') + ".txt",  // bytes that are not UTF-8
+    };
+    for (const auto& name : names) {
+        ASSERT_EQ(name.size(), 255u);
+        Sandbox box;
+        use_settings(box, "");
+        box.write_file("c/" + name, "data");
+        auto r =
+            box.run("wait 3\n" + click_row(0) + RENAME + ENTER + "wait 10\n" + AWAY + READ_STATUS);
+        EXPECT_EQ(names_in(box.root() + "/c"), std::vector<std::string>{name}) << r.output;
+        EXPECT_EQ(box.read_file("c/" + name), "data");
+        EXPECT_EQ(r.read_at(23, 3), std::string(70, ' '));
+    }
+}
+
+// The editor shows a name in the font's code page and edits whole characters.
+TEST(Rename, BackspaceRemovesAWholeCharacter) {
+    Sandbox box;
+    use_settings(box, "");
+    box.write_file("c/c\xC3\xA9.txt", "data");
+    auto r = box.run("wait 3\n" + click_row(0) + RENAME + "read 303 169 6\n" + lefts(4) +
+                     "key Backspace\nwait 10\nkey End\nwait 8\n" + "read 303 169 5\n" + ENTER +
+                     "wait 10\n");
+    auto reads = r.reads();
+    ASSERT_EQ(reads.size(), 2u) << r.output;
+    EXPECT_EQ(reads[0], "c\xC3\xA9.txt");
+    EXPECT_EQ(reads[1], "c.txt");
+    EXPECT_EQ(names_in(box.root() + "/c"), std::vector<std::string>{"c.txt"});
+    EXPECT_EQ(box.read_file("c/c.txt"), "data");
 }
 
 TEST(MakeDir, NamesExistingNamesEmptyAndCancel) {

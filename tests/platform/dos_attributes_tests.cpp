@@ -109,6 +109,11 @@ TEST_F(DosTree, VolumeLabels) {
     ASSERT_EQ(setxattr(path("c").c_str(), "user.dos.volume_label", "WORK", 4, 0), 0);
     ASSERT_EQ(dos_find_first("C:/*.*", ATTR_VOLUME, f), 0);
     EXPECT_STREQ(f.name, "WORK");
+    // Six two-byte letters: cut to whole letters within 11 bytes, the dot after 8 bytes.
+    const std::string accents = "\xC3\x89\xC3\x89\xC3\x89\xC3\x89\xC3\x89\xC3\x89";
+    ASSERT_EQ(setxattr(path("c").c_str(), "user.dos.volume_label", accents.data(), 12, 0), 0);
+    ASSERT_EQ(dos_find_first("C:/*.*", ATTR_VOLUME, f), 0);
+    EXPECT_STREQ(f.name, "\xC3\x89\xC3\x89\xC3\x89\xC3\x89.\xC3\x89");
     // The label never shows in an ordinary listing.
     EXPECT_EQ(list_names("C:\\*.*"), std::vector<std::string>{"X"});
     EXPECT_EQ(dos_find_first("A:/*.*", ATTR_VOLUME, f), -1);  // no disk

@@ -72,6 +72,24 @@ TEST_F(Text, RenderLineWritesItsRowsOnly) {
     EXPECT_NE(std::count(page.begin() + 12 * 640, page.begin() + 24 * 640, 21), 0);
 }
 
+TEST(FontCodes, OneCodeACharacter) {
+    const std::string ascii = "\t\x01 AZaz~\x7F";
+    struct Case {
+        std::string utf8, codes;
+    } cases[] = {
+        {ascii, ascii},                                    // ASCII exactly as before
+        {"\xC3\xA9t\xC3\xA9.txt", "\x82t\x82.txt"},        // été.txt
+        {"\xC3\x9F\xCE\xA3\xE2\x96\x91", "\xE1\xE4\xB0"},  // ß Σ ░
+        {"\xE2\x8C\x82", "\x7F"},                          // the house sign has its code
+        {"\xE2\x82\xAC\xF0\x9F\x98\x80", "\x9E\x9E"},      // € and 😀: not in the font
+        {"\xC3\x87", "\x9E"},                              // Ç: its cell holds the caret
+        {"\xE2\x89\xA1\xC2\xA0", "\xF0\xFF"},              // ≡ and no-break space: the renderer
+                                                           // substitutes their codes
+        {"a\xFF\xC3_\xE2\x82", "a\x9E\x9E_\x9E\x9E"},      // each stray byte one cell
+    };
+    for (const auto& c : cases) EXPECT_EQ(screen::font_codes(c.utf8), c.codes) << c.utf8;
+}
+
 TEST(AttributeString, LettersInRshadOrder) {
     struct Case {
         uint8_t attributes;
