@@ -1,5 +1,6 @@
 // Copies one file: under its own name (giving the copy the source's long name in long-name
-// mode) or under a new name through a temporary file. The data goes through work_buffer.
+// mode) or under a new name through a temporary file of a free name. The data goes through
+// work_buffer, read to the end of the file; a link is copied as a link.
 #pragma once
 
 #include <cstdint>
@@ -19,11 +20,10 @@ enum CopyOutcome {
 };
 
 constexpr int64_t COPY_CHUNK = 1024000;
-constexpr const char* TEMPORARY_NAME = "aswap_x.tmp";
 
 // What a copy did besides its outcome.
 struct CopyReport {
-    uint64_t bytes = 0;   // the source's size when it was opened: what was (to be) copied
+    uint64_t bytes = 0;   // what was copied; for a copy that failed, the size when opened
     std::string left_as;  // outcome 20 of copy_file: the name the copy kept
 };
 

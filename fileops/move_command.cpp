@@ -1,5 +1,6 @@
-// MOVE: renames on one drive, copies and deletes across drives; trees are rebuilt in the target
-// and removed from the source. A source stays unless its file arrived whole.
+// MOVE: renames on one drive, copies and deletes across drives (and across the host file systems
+// one drive spans); trees are rebuilt in the target and removed from the source. A source stays
+// unless its file arrived whole.
 #include <string>
 
 #include "fileops/copy_engine.h"
@@ -23,27 +24,42 @@ namespace {
 constexpr int NAME_X = 127;
 const std::string BLANKS(11, ' ');
 
+// How a file went: renamed, or copied (its source still to be removed).
+struct FileMove {
+    int outcome;  // of the engine, or NOT_MOVED
+    bool copied;
+};
+
 struct Mover {
     TransferState& t;
     bool same_drive;
 
-    // One file from `from` into `to`: an outcome of the engine, or NOT_MOVED.
-    int move_file(const std::string& name, const std::string& from, const std::string& to,
-                  CopyReport& report) {
-        if (!same_drive) return copy_file(name, from, to, &report);
+    // One file from `from` into `to`: renamed on one drive, copied across drives and across the
+    // host file systems that one drive can span.
+    FileMove move_file(const std::string& name, const std::string& from, const std::string& to,
+                       CopyReport& report) {
+        if (same_drive) {
+            int renamed = rename_into(name, from, to);
+            if (renamed == 0) return {COPIED, false};
+            if (renamed != platform::DOS_NOT_SAME_DEVICE) return {NOT_MOVED, false};
+        }
+        return {copy_file(name, from, to, &report), true};
+    }
+
+    static int rename_into(const std::string& name, const std::string& from,
+                           const std::string& to) {
         std::string source = from, target = to;
         path_join(source, name);
         if (long_names_on()) {
             path_join(target, long_name_of(source, name));
-            return platform::lfn_rename(source.c_str(), target.c_str()) == 0 ? COPIED : NOT_MOVED;
+            return platform::lfn_rename(source.c_str(), target.c_str());
         }
         path_join(target, name);
-        return platform::dos_rename(source.c_str(), target.c_str()) == 0 ? COPIED : NOT_MOVED;
+        return platform::dos_rename(source.c_str(), target.c_str());
     }
 
     // After a complete copy the source goes; false (the command stops) when it cannot.
     bool remove_source(const std::string& name, const std::string& from) {
-        if (same_drive) return true;
         std::string source = from;
         path_join(source, name);
         // Only read-only stands in the way of the delete.
@@ -59,16 +75,16 @@ struct Mover {
     }
 
     // Counts a file that arrived; false when its source could not be removed.
-    bool arrived(int outcome, const std::string& name, const std::string& from,
+    bool arrived(const FileMove& moved, const std::string& name, const std::string& from,
                  const CopyReport& report) {
         ++t.files;
         t.bytes += report.bytes;
-        if (outcome == NOT_RENAMED) {
+        if (moved.outcome == NOT_RENAMED) {
             std::string source = from;
             path_join(source, name);
             note_not_renamed(t, name, long_name_of(source, name), report);
         }
-        return remove_source(name, from);
+        return !moved.copied || remove_source(name, from);
     }
 };
 
@@ -102,15 +118,15 @@ struct MoveTree : TreeHooks {
         ui::status_text_at(NAME_X, (name + BLANKS).c_str());
         CopyReport report;
         report.bytes = f.size;
-        int outcome = m.move_file(name, path, t.target, report);
-        if (outcome == ESCAPED) {
+        FileMove moved = m.move_file(name, path, t.target, report);
+        if (moved.outcome == ESCAPED) {
             t.stop = Stop::Escape;
             return Visit::Stop;
         }
-        if (outcome == COPIED || outcome == NOT_RENAMED)
-            return m.arrived(outcome, name, path, report) ? Visit::Next : Visit::Stop;
+        if (moved.outcome == COPIED || moved.outcome == NOT_RENAMED)
+            return m.arrived(moved, name, path, report) ? Visit::Next : Visit::Stop;
         // The file stays where it is, uncounted; the walk goes past it.
-        return tree_file_error(t, outcome, name) ? Visit::Next : Visit::Stop;
+        return tree_file_error(t, moved.outcome, name) ? Visit::Next : Visit::Stop;
     }
 
     bool leave(const std::string& path, int) override {
@@ -141,16 +157,16 @@ void move_one_file(Mover& m, const std::string& name, uint64_t listed_size) {
     ui::status_text_at(NAME_X, (name + BLANKS).c_str());
     CopyReport report;
     report.bytes = listed_size;
-    int outcome = m.move_file(name, t.source, t.target, report);
-    if (outcome == ESCAPED) {
+    FileMove moved = m.move_file(name, t.source, t.target, report);
+    if (moved.outcome == ESCAPED) {
         t.stop = Stop::Escape;
         return;
     }
-    if (outcome != COPIED && outcome != NOT_RENAMED) {
-        top_level_file_error(t, outcome, name);
+    if (moved.outcome != COPIED && moved.outcome != NOT_RENAMED) {
+        top_level_file_error(t, moved.outcome, name);
         return;
     }
-    if (m.arrived(outcome, name, t.source, report)) show_abort_hint();
+    if (m.arrived(moved, name, t.source, report)) show_abort_hint();
 }
 
 void move_entries(Mover& m) {

@@ -44,11 +44,18 @@ int64_t dos_seek(int handle, int64_t offset, SeekFrom from);  // new position, -
 int dos_close(int handle);                                     // 0 or -1
 
 int dos_delete(const char* path);                   // 0 or -1
-int dos_rename(const char* from, const char* to);   // 0 or -1
+// What dos_rename answers when the two names lie on different drives, or on different host file
+// systems of one drive (DOS error 11h, "not same device"): only a copy can get the file there.
+constexpr int DOS_NOT_SAME_DEVICE = -0x11;
+int dos_rename(const char* from, const char* to);   // 0, DOS_NOT_SAME_DEVICE or -1
 int dos_make_dir(const char* path);                 // 0 or -1
 int dos_remove_dir(const char* path);               // 0 or -1
 int dos_get_attributes(const char* path, uint8_t& attributes);  // 0 or -1
 int dos_set_attributes(const char* path, uint8_t attributes);   // 0 or -1
+// Symbolic links as entries of their own: the target text of a link, and a new link (a name
+// that is free, taken as written) with the given target text; 0 or -1.
+int dos_read_link(const char* path, std::string& target);
+int dos_make_link(const char* path, const std::string& target);
 
 // --- listings ------------------------------------------------------------------------
 struct FindData {

@@ -59,6 +59,10 @@ std::string written_name(const char* path) {
     return last;
 }
 
+int rename_failure() {
+    return errno == EXDEV ? DOS_NOT_SAME_DEVICE : -1;
+}
+
 bool changed_names(const DosPath& p) {
     forget_listing(p.parent);
     return true;
@@ -154,7 +158,8 @@ int dos_rename(const char* from, const char* to) {
     DosPath a, b;
     if (!resolve_path(from, a) || !a.exists || a.parts.empty()) return -1;
     if (!resolve_path(to, b) || b.parts.empty()) return -1;
-    if (a.read_only || b.read_only || a.drive != b.drive) return -1;
+    if (a.read_only || b.read_only) return -1;
+    if (a.drive != b.drive) return DOS_NOT_SAME_DEVICE;
     std::string name = written_name(to);
     if (name.empty() || name == "." || name == "..") return -1;
     std::string target = b.parent + (b.parent == "/" ? "" : "/") + name;
@@ -162,13 +167,13 @@ int dos_rename(const char* from, const char* to) {
         // Only a change of case of the same entry may land on an existing name.
         if (b.host != a.host) return -1;
         if (target == a.host) return 0;
-        if (rename(a.host.c_str(), target.c_str()) != 0) return -1;
+        if (rename(a.host.c_str(), target.c_str()) != 0) return rename_failure();
     } else if (renameat2(AT_FDCWD, a.host.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) !=
                0) {
-        if (errno != EINVAL && errno != ENOSYS) return -1;
+        if (errno != EINVAL && errno != ENOSYS) return rename_failure();
         struct stat st {};
-        if (lstat(target.c_str(), &st) == 0 || rename(a.host.c_str(), target.c_str()) != 0)
-            return -1;
+        if (lstat(target.c_str(), &st) == 0) return -1;
+        if (rename(a.host.c_str(), target.c_str()) != 0) return rename_failure();
     }
     changed_names(a);
     changed_names(b);

@@ -39,6 +39,15 @@ bool dos_same_file(const char* a, const char* b) {
     return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
+bool dos_same_entry(const char* a, const char* b) {
+    std::string ha, hb;
+    struct stat sa {
+    }, sb{};
+    if (!host_of(a, ha) || !host_of(b, hb)) return false;
+    if (lstat(ha.c_str(), &sa) != 0 || lstat(hb.c_str(), &sb) != 0) return false;
+    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
 bool dos_within(const char* path, const char* dir) {
     std::string p, d;
     if (!canonical(path, p) || !canonical(dir, d)) return false;

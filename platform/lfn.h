@@ -11,7 +11,7 @@ int lfn_delete_file(const char* path);
 // on failure the outputs are untouched.
 int lfn_find_names(const char* pattern, char* long_out, char* short_out);
 int lfn_find_close(int handle);   // 0 closed
-int lfn_rename(const char* old_name, const char* new_name);
+int lfn_rename(const char* old_name, const char* new_name);  // as dos_rename
 int lfn_probe();   // 0 long names supported, -1 not supported
 
 }  // namespace platform

@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <set>
 #include <string>
 
 #include "e2e/transfer_kit.h"
@@ -159,23 +161,71 @@ TEST(Copy, CaseTwinsBothArriveAndTheOneThatLostItsNameIsReported) {
     EXPECT_EQ(box.read_file("d/T/README~1"), "lower");
 }
 
-TEST(Copy, ALinkToADirectoryIsOneEntryAndNothingBehindItIsCopied) {
-    e2e::Sandbox box;
-    drives(box);
-    box.write_file("OUTSIDE/x.txt", "outside");
-    box.write_file("c/T/f.txt", "f");
-    fs::create_directory_symlink(box.root() + "/OUTSIDE", box.root() + "/c/T/LINK");
-    auto r = box.run(RIGHT_TO_D + row(0) + "click 300 390\nwait 100\n" + status_and_name(216) +
-                     "key x\nwait 100\n" + STATUS);
-    auto reads = r.reads();
-    ASSERT_EQ(reads.size(), 3u) << r.output;
-    EXPECT_TRUE(starts(reads[0], "Can't open source file: ")) << reads[0];
-    EXPECT_TRUE(starts(reads[1], "LINK     Press any key to continue.  ")) << reads[1];
-    EXPECT_EQ(reads[2], line70("Status: Copied 1 dirs and 2 files = 1 bytes."));
-    EXPECT_EQ(box.read_file("d/T/f.txt"), "f");
-    EXPECT_FALSE(box.exists("d/T/LINK"));
-    EXPECT_FALSE(box.exists("d/T/x.txt"));
-    EXPECT_EQ(box.read_file("OUTSIDE/x.txt"), "outside");
+// Links in a tree and selected ones: each arrives as a new link with the same target text,
+// dangling or not, and nothing behind a link is copied or moved.
+TEST(Transfer, LinksArriveAsLinksAndWhatTheyLeadToStays) {
+    struct Case {
+        const std::string command;
+        const char* status;
+    } cases[] = {
+        {COPY, "Status: Copied 1 dirs and 5 files = 1 bytes."},
+        {MOVE, "Status: Moved 1 dirs and 5 files = 1 bytes."},
+    };
+    const std::string links[][2] = {{"T/DIRLINK", ""},  // the absolute path of OUTSIDE
+                                    {"T/filelink", "f.txt"},
+                                    {"T/dangling", "nowhere"},
+                                    {"TOPLINK", "../OUTSIDE"}};
+    for (const Case& c : cases) {
+        e2e::Sandbox box;
+        drives(box);
+        box.write_file("OUTSIDE/x.txt", "outside");
+        box.write_file("c/T/f.txt", "f");
+        for (const auto& [link, text] : links)
+            fs::create_symlink(text.empty() ? box.root() + "/OUTSIDE" : text,
+                               box.root() + "/c/" + link);
+        auto r = box.run(RIGHT_TO_D + ALL + c.command + STATUS);
+        EXPECT_EQ(r.read_at(23, 3), line70(c.status));
+        EXPECT_EQ(box.read_file("d/T/f.txt"), "f");
+        for (const auto& [link, text] : links) {
+            ASSERT_TRUE(fs::is_symlink(box.root() + "/d/" + link)) << link;
+            EXPECT_EQ(fs::read_symlink(box.root() + "/d/" + link),
+                      text.empty() ? box.root() + "/OUTSIDE" : text);
+            EXPECT_EQ(box.exists("c/" + link), c.command == COPY) << link;
+        }
+        EXPECT_EQ(box.read_file("OUTSIDE/x.txt"), "outside");
+        EXPECT_EQ(std::distance(fs::directory_iterator(box.root() + "/OUTSIDE"), {}), 1);
+    }
+}
+
+// Kernel files list 0 bytes (/proc) or a page (/sys) whatever they hold, and some cannot seek to
+// their end: the copy takes what reading them gives, to the end.
+TEST(Copy, KernelFilesArriveWithWhatTheyHold) {
+    struct Case {
+        const char* dir;
+        const char* pattern;
+        const char* name;
+    } cases[] = {
+        {"/proc/sys/kernel/random", "boot_id", "boot_id"},
+        {"/proc", "version", "version"},
+        {"/sys/kernel", "addres*", "address_bits"},
+    };
+    for (const Case& c : cases) {
+        std::ifstream in(std::string(c.dir) + "/" + c.name);
+        const std::string held((std::istreambuf_iterator<char>(in)), {});
+        if (held.empty()) {
+            ADD_FAILURE() << c.dir << "/" << c.name << " reads as empty here";
+            continue;
+        }
+        e2e::Sandbox box;
+        drives(box);
+        box.cwd = c.dir;
+        auto r = box.run(RIGHT_TO_D + "click 320 107\nwait 3\n" + typed(c.pattern) +
+                         "key Enter\nwait 3\n" + COPY + STATUS);
+        EXPECT_EQ(r.read_at(23, 3), line70("Status: Copied 0 dirs and 1 files = " +
+                                           std::to_string(held.size()) + " bytes."))
+            << c.name;
+        EXPECT_EQ(box.read_file(std::string("d/") + c.name), held);
+    }
 }
 
 TEST(Copy, EscapeDuringALargeFileEndsTheCommandAndRemovesThePartialCopy) {
@@ -241,6 +291,42 @@ TEST(CopyAs, ANewNameThatCannotBeReplacedIsReportedAndNothingIsLeft) {
     EXPECT_EQ(r.read_at(23, 3), line70("Error: Can't rename the copy of a.txt to keep.txt."));
     EXPECT_EQ(box.read_file("c/keep.txt"), "keep");
     EXPECT_FALSE(box.exists("c/aswap_x.tmp"));
+}
+
+// The user's own aswap_x.tmp (in any case) and aswap_x1.tmp are never touched: the temporary
+// file takes the next free name, and goes when the copy cannot take its new name, read-only or
+// not.
+TEST(CopyAs, TheTemporaryFileTakesAFreeNameAndNeverStays) {
+    struct Case {
+        bool read_only_source;
+        const char* new_name;
+        const char* status;
+        const char* arrived;  // the new name's content afterwards
+    } cases[] = {
+        {false, "b.txt", "Status: Copied 0 dirs and 1 files = 3 bytes.", "new"},
+        {true, "keep.txt", "Error: Can't rename the copy of a.txt to keep.txt.", "keep"},
+    };
+    for (const Case& c : cases) {
+        e2e::Sandbox box;
+        keep_messages(box);
+        box.write_file("c/a.txt", "new");
+        box.write_file("c/ASWAP_X.TMP", "mine");
+        box.write_file("c/aswap_x1.tmp", "mine too");
+        box.write_file("c/keep.txt", "keep");
+        chmod((box.root() + "/c/keep.txt").c_str(), 0444);
+        if (c.read_only_source) chmod((box.root() + "/c/a.txt").c_str(), 0444);
+        auto r = box.run("wait 3\n" + row(0) + COPY_AS + retyped(5, c.new_name) + STATUS);
+        EXPECT_EQ(r.read_at(23, 3), line70(c.status));
+        EXPECT_EQ(box.read_file(std::string("c/") + c.new_name), c.arrived);
+        EXPECT_EQ(box.read_file("c/ASWAP_X.TMP"), "mine");
+        EXPECT_EQ(box.read_file("c/aswap_x1.tmp"), "mine too");
+        std::set<std::string> names;
+        for (auto& e : fs::directory_iterator(box.root() + "/c"))
+            names.insert(e.path().filename().string());
+        std::set<std::string> expected{"a.txt", "ASWAP_X.TMP", "aswap_x1.tmp", "keep.txt",
+                                       c.new_name};
+        EXPECT_EQ(names, expected) << c.new_name;
+    }
 }
 
 TEST(CopyAs, EscapeInTheNameDialogEndsTheCommand) {

@@ -187,4 +187,35 @@ TEST(Move, ALinkToADirectoryMovesAsALinkAndWhatItLeadsToStays) {
     EXPECT_FALSE(box.exists("c/T"));
 }
 
+// C:\MNT is another host file system on the same drive: the rename cannot reach it, so the files
+// are copied and their sources deleted, and a file that does not fit keeps its source.
+TEST(Move, OnOneDriveAcrossHostFileSystemsByCopyingAndDeleting) {
+    e2e::Sandbox box;
+    SmallDisk disk(box, "1m", "c/MNT");
+    if (!disk.mounted) GTEST_SKIP() << "needs root to mount a small tmpfs inside the drive";
+    keep_messages(box);
+    box.write_file("c/SRC/g.txt", "gg");
+    box.write_file("c/SRC/Sub/f.txt", "f1");
+    box.write_file("c/ro.txt", "ro");
+    chmod((box.root() + "/c/ro.txt").c_str(), 0444);
+    fs::create_symlink("SRC", box.root() + "/c/ZLINK");
+    box.cwd = box.root() + "/c/MNT";
+    // Rows at C:\: MNT, SRC, ZLINK and ro.txt in some order after MNT.
+    auto r = box.run("wait 3\n" + ROOT + row(1) + row(2) + row(3) + MOVE + STATUS);
+    EXPECT_EQ(r.read_at(23, 3), line70("Status: Moved 2 dirs and 4 files = 6 bytes."));
+    EXPECT_EQ(box.read_file("c/MNT/SRC/g.txt"), "gg");
+    EXPECT_EQ(box.read_file("c/MNT/SRC/Sub/f.txt"), "f1");
+    EXPECT_EQ(box.read_file("c/MNT/ro.txt"), "ro");
+    EXPECT_TRUE(read_only(box, "c/MNT/ro.txt"));
+    EXPECT_EQ(fs::read_symlink(box.root() + "/c/MNT/ZLINK"), "SRC");
+    for (const char* gone : {"c/SRC", "c/ro.txt", "c/ZLINK"}) EXPECT_FALSE(box.exists(gone));
+
+    // The drive's free space is its root's: the full file system shows as a write error.
+    box.write_file("c/big.bin", std::string(2 << 20, 'b'));
+    r = box.run("wait 3\n" + ROOT + row(1) + MOVE + status_and_name(128));
+    EXPECT_TRUE(starts(r.read_at(23, 3), "Write error: ")) << r.read_at(23, 3);
+    EXPECT_TRUE(starts(r.read_at(128, 3), "big.bin ")) << r.read_at(128, 3);
+    EXPECT_EQ(box.read_file("c/big.bin").size(), size_t(2 << 20));
+}
+
 }  // namespace

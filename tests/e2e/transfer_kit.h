@@ -59,11 +59,12 @@ inline void drives(Sandbox& box, bool d_read_only = false, const std::string& st
     if (!start.empty()) box.cwd = box.make_dir("c/" + start);
 }
 
-// A small tmpfs over <root>/d for as long as it lives; `mounted` is false unless root.
+// A small tmpfs over <root>/<relative> for as long as it lives; `mounted` is false unless root.
 struct SmallDisk {
     std::string where;
     bool mounted = false;
-    SmallDisk(Sandbox& box, const char* size) : where(box.make_dir("d")) {
+    SmallDisk(Sandbox& box, const char* size, const std::string& relative = "d")
+        : where(box.make_dir(relative)) {
         if (geteuid() == 0)
             mounted = mount("tmpfs", where.c_str(), "tmpfs", 0,
                             (std::string("size=") + size).c_str()) == 0;

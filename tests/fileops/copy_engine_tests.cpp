@@ -122,6 +122,27 @@ TEST_F(CopyEngine, ReadOnlyTargetIsReplacedAndALinkInItsPlaceIsNotWrittenThrough
     EXPECT_EQ(read_file("d/B.TXT"), "b");
 }
 
+TEST_F(CopyEngine, ALinkIsCopiedAsALinkOverAFileOfItsNameButNeverOverItself) {
+    auto link_text = [this](const std::string& relative) {
+        char text[64] = {};
+        return readlink(path(relative).c_str(), text, sizeof text - 1) > 0 ? std::string(text)
+                                                                           : std::string();
+    };
+    write_file("c/A.TXT", "a");
+    ASSERT_EQ(symlink("A.TXT", path("c/L").c_str()), 0);
+    write_file("d/L", "a read-only file of the link's name");
+    chmod(path("d/L").c_str(), 0444);
+    EXPECT_EQ(copy_file("L", "C:\\", "D:\\"), COPIED);
+    EXPECT_EQ(link_text("d/L"), "A.TXT");
+    EXPECT_EQ(copy_file("L", "C:\\", "D:\\"), COPIED);  // again, over the link copied before
+    EXPECT_EQ(link_text("d/L"), "A.TXT");
+    make_dir("d/SUB/L");
+    EXPECT_EQ(copy_file("L", "C:\\", "D:\\SUB"), TARGET_NOT_CREATED);
+    map("D=" + path("c") + ";");
+    EXPECT_EQ(copy_file("L", "C:\\", "D:\\"), TARGET_NOT_CREATED);
+    EXPECT_EQ(link_text("c/L"), "A.TXT");
+}
+
 TEST_F(CopyEngine, OneReadUpToTheChunkAndPercentagesBeyondIt) {
     struct Case {
         size_t size;
@@ -243,10 +264,12 @@ TEST_F(CopyEngine, CopyAsGoesThroughATemporaryFile) {
     EXPECT_EQ(copy_file_as("A.TXT", "KEEP.TXT", "C:\\", "C:\\"), NOT_RENAMED);
     EXPECT_EQ(read_file("c/KEEP.TXT"), "keep");
     EXPECT_FALSE(exists("c/aswap_x.tmp"));
-    // A source called like the temporary file is never truncated by it.
+    // A source called like the temporary file is copied through the next free name.
     write_file("c/aswap_x.tmp", "precious");
-    EXPECT_EQ(copy_file_as("ASWAP_X.TMP", "OTHER", "C:\\", "C:\\"), TARGET_NOT_CREATED);
+    EXPECT_EQ(copy_file_as("ASWAP_X.TMP", "OTHER", "C:\\", "C:\\"), COPIED);
     EXPECT_EQ(read_file("c/aswap_x.tmp"), "precious");
+    EXPECT_EQ(read_file("c/OTHER"), "precious");
+    EXPECT_FALSE(exists("c/aswap_x1.tmp"));
 }
 
 }  // namespace

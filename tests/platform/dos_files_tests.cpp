@@ -161,6 +161,36 @@ TEST_F(DosTree, HostileNamesAreOnlyNames) {
     EXPECT_EQ(dos_create(("C:\\" + std::string(256, 'y')).c_str()), -1);  // too long for the host
 }
 
+TEST_F(DosTree, LinksAreReadAndMadeAsEntriesOfTheirOwn) {
+    ASSERT_EQ(symlink("../nowhere", path("c/Dangling Link").c_str()), 0);
+    write_file("c/PLAIN");
+    std::string text;
+    EXPECT_EQ(dos_read_link("C:\\DANGLI~1", text), 0);
+    EXPECT_EQ(text, "../nowhere");
+    EXPECT_EQ(dos_read_link("C:\\PLAIN", text), -1);
+    EXPECT_EQ(dos_make_link("C:\\New Link", text), 0);
+    EXPECT_EQ(dos_make_link("C:\\plain", text), -1);  // the name is taken
+    EXPECT_EQ(list_names("C:\\*.*"), (std::vector<std::string>{"DANGLI~1", "NEWLIN~1", "PLAIN"}));
+    char made[32] = {};
+    EXPECT_EQ(readlink(path("c/New Link").c_str(), made, sizeof made - 1), 10);
+    EXPECT_STREQ(made, "../nowhere");
+}
+
+// Another drive, or another host file system under one drive: only a copy gets a file there.
+TEST_F(DosTree, RenameToAnotherDeviceSaysSo) {
+    write_file("c/A.TXT", "a");
+    make_dir("d");
+    map("D=" + path("d") + ";");
+    EXPECT_EQ(dos_rename("C:\\A.TXT", "D:\\A.TXT"), DOS_NOT_SAME_DEVICE);
+    if (geteuid() != 0) GTEST_SKIP() << "mounting a file system inside a drive needs root";
+    make_dir("c/MNT");
+    if (mount("tmpfs", path("c/MNT").c_str(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "cannot mount a tmpfs here";
+    EXPECT_EQ(dos_rename("C:\\A.TXT", "C:\\MNT\\A.TXT"), DOS_NOT_SAME_DEVICE);
+    EXPECT_EQ(read_file("c/A.TXT"), "a");
+    umount2(path("c/MNT").c_str(), MNT_DETACH);
+}
+
 TEST_F(DosTree, FullDiskGivesAShortWrite) {
     if (geteuid() != 0) GTEST_SKIP() << "mounting a small file system needs root";
     make_dir("small");
