@@ -1,5 +1,6 @@
 #include "config/configuration_reader.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -53,13 +54,15 @@ const HelperCheck helper_checks[] = {
 struct NumericKey {
     const char* key;
     int32_t Settings::*field;
+    int32_t lowest = INT32_MIN;
+    int32_t highest = INT32_MAX;
 };
 
 const NumericKey numeric_keys[] = {
-    {"max_DIR_size=", &Settings::max_DIR_size},
+    {"max_DIR_size=", &Settings::max_DIR_size, 0, MAX_DIR_SIZE_LIMIT},
     {"Double_click_time=", &Settings::Double_click_time},
     {"ask_delete=", &Settings::ask_delete},
-    {"status_delay=", &Settings::status_delay},
+    {"status_delay=", &Settings::status_delay, INT32_MIN, STATUS_DELAY_LIMIT},
     {"check_shape=", &Settings::check_shape},
     {"quick=", &Settings::quick},
     {"system=", &Settings::system},
@@ -112,7 +115,8 @@ void read_numbers(const std::vector<std::string>& lines, Settings& settings) {
             settings.date_bchar = line[date_key.size()];
         }
         for (const NumericKey& n : numeric_keys) {
-            if (starts_with_key(line, n.key)) settings.*n.field = numeric_value(line);
+            if (starts_with_key(line, n.key))
+                settings.*n.field = std::clamp(numeric_value(line), n.lowest, n.highest);
         }
     }
 }

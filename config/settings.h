@@ -30,6 +30,13 @@ struct Settings {
     friend bool operator==(const Settings&, const Settings&) = default;
 };
 
+// The largest numbers the program works with: entry arrays whose indices, plus a screen of
+// rows, stay far inside int; and a status delay whose ready pass (status_delay + 50) the idle
+// count still reaches. The reader holds the settings to them; the lower ends are 0 entries
+// and no limit.
+inline constexpr int32_t MAX_DIR_SIZE_LIMIT = 1 << 30;
+inline constexpr int32_t STATUS_DELAY_LIMIT = INT32_MAX - 51;
+
 // Each helper is unset (nullopt), "none" (declared as not installed) or the command to run.
 using Helper = std::optional<std::string>;
 

@@ -75,7 +75,11 @@ void right_button_pass(int cmd) {
     probe_other_path(false);
     if (cmd == CMD_LEFT_LIST || cmd == CMD_RIGHT_LIST) {
         activate_panel(cmd == CMD_LEFT_LIST ? 1 : 2);
-        if (!g.empty) show_long_name();
+        // As with the left button, a click the guard stops only activates.
+        if (!g.empty)
+            show_long_name();
+        else
+            screen::wait_release();
     }
     reselect_active_directory(true);
     ui::idle_count = 0;
@@ -89,9 +93,13 @@ int dispatch(int cmd, const Guards& g) {
     switch (cmd) {
         case CMD_LEFT_LIST:
         case CMD_RIGHT_LIST: {
-            bool empty_before = E;   // the guard belongs to the panel active when the pass began
+            // The guard belongs to the panel active when the click began: a click it stops only
+            // activates, and ends here so that the next pass does not judge the new panel.
             activate_panel(cmd == CMD_LEFT_LIST ? 1 : 2);
-            if (!empty_before) list_click(active_panel);
+            if (!E)
+                list_click(active_panel);
+            else
+                screen::wait_release();
             break;
         }
         case CMD_CENTRE_CHANGE_DRIVE: change_drive_dialog(1); break;
@@ -165,10 +173,14 @@ int left_button_pass(int cmd) {
     return cmd;
 }
 
-// Key 'r': the mode, the palette and the whole screen drawn again.
+// Key 'r': the mode, the palette and the whole screen drawn again. The pointer stays where it
+// is, which is where the host's pointer is: at (0,0) the next click would close the program.
 void full_redraw() {
     screen::query_mode();
+    int x = pointer.mouse_x, y = pointer.mouse_y;
     draw_main_screen();
+    pointer.mouse_x = x;
+    pointer.mouse_y = y;
     panels::load_panel(1);
     panels::load_panel(2);
     int active = active_panel;
@@ -190,7 +202,7 @@ void age_status_line() {
         screen::hide_pointer();
         show_ready_line();
     }
-    ++ui::idle_count;
+    ui::count_idle_pass();
 }
 
 }  // namespace
@@ -221,7 +233,8 @@ void run_main_loop() {
         if (pointer.mouse_buttons == 2) right_button_pass(cmd);
         else if (pointer.mouse_buttons == 1) cmd = left_button_pass(cmd);
         if (panels::dclick_count > 0) --panels::dclick_count;
-        screen::wait_retrace();
+        // One pass, one frame: a wait skipped because the pointer was hidden is made up here.
+        if (!screen::wait_retrace()) screen::wait_frame();
         screen::draw_pointer();
         age_status_line();
         if (exit_requested == 1 || (cmd == CMD_CLOSE_BOX && pointer.mouse_buttons == 1)) break;

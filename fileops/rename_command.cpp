@@ -24,7 +24,7 @@ using panels::DirEntry;
 
 // The status line ages while a dialog waits, so the previous entry's message goes in time.
 void age_status_line() {
-    if (++ui::idle_count == config::current().settings.status_delay) {
+    if (ui::count_idle_pass() == config::current().settings.status_delay) {
         screen::hide_pointer();
         ui::wipe_status_line();
     }

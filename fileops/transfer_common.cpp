@@ -153,8 +153,10 @@ void top_level_file_error(TransferState& t, int outcome, const std::string& name
     if (outcome == TARGET_NOT_CREATED && floppy(drive_letter(t.target))) {
         ui::status_text("Write error! Write protected disk?");
     } else if (const FileErrorText* e = file_error_text(outcome)) {
+        // MOVE's own line puts an unwritable target's name one cell further left.
+        bool move_target = t.kind == Transfer::Move && outcome == TARGET_NOT_CREATED;
         ui::status_text(e->message);
-        ui::status_text_at(e->name_x, name.c_str());
+        ui::status_text_at(move_target ? 256 : e->name_x, name.c_str());
     }
     panels::reload_other_panel();
 }

@@ -88,6 +88,8 @@ void drag_thumb(int p) {
         screen::poll_mouse();
         int y = std::clamp(pointer.mouse_y - grab, 49, 343 - length);
         s.top = std::clamp(static_cast<int>(static_cast<float>(y - 49) / scale), 0, s.count - ROWS);
+        // The scale stops short of the end for long lists; the track's end is the last page.
+        if (y == 343 - length) s.top = s.count - ROWS;
         screen::wait_frame();
         bool moved = pointer.mouse_y != last_mouse_y;
         last_mouse_y = pointer.mouse_y;

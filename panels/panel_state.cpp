@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <new>
 
+#include "platform/dpmi.h"
+
 namespace panels {
 
 DirEntry& PanelState::at(int i) {
@@ -16,6 +18,9 @@ bool allocate_entry_arrays(int max_DIR_size) {
     DirEntry blank;
     blank.clear();
     size_t slots = static_cast<size_t>(std::max(max_DIR_size, 0)) + 1;
+    // Arrays beyond the free memory fail here rather than in the allocator, which might
+    // promise the memory and give way only when the arrays are filled.
+    if (3 * slots * sizeof(DirEntry) > platform::dpmi_largest_free_block()) return false;
     try {
         panel[1].entries.assign(slots, blank);
         panel[2].entries.assign(slots, blank);

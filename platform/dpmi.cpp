@@ -1,22 +1,23 @@
 #include "platform/dpmi.h"
 
+#include <unistd.h>
+
 #include <fstream>
 #include <string>
 
 namespace platform {
 
-// The host's available memory, held to what a 32-bit field can report.
-uint32_t dpmi_largest_free_block() {
+// The host's available memory; without the kernel's estimate, its free pages.
+uint64_t dpmi_largest_free_block() {
     std::ifstream meminfo("/proc/meminfo");
     std::string key;
-    unsigned long long kb = 0;
+    uint64_t kb = 0;
     while (meminfo >> key >> kb) {
-        if (key == "MemAvailable:") break;
+        if (key == "MemAvailable:") return kb * 1024;
         meminfo.ignore(256, '\n');
-        kb = 0;
     }
-    unsigned long long bytes = kb * 1024ULL;
-    return bytes > 0xFFFFFFFFULL ? 0xFFFFFFFFu : static_cast<uint32_t>(bytes);
+    long pages = sysconf(_SC_AVPHYS_PAGES), page_size = sysconf(_SC_PAGESIZE);
+    return pages > 0 && page_size > 0 ? uint64_t(pages) * uint64_t(page_size) : 0;
 }
 
 }  // namespace platform

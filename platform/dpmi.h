@@ -5,7 +5,7 @@
 
 namespace platform {
 
-// DPMI 0500h, first field: the largest free block in bytes.
-uint32_t dpmi_largest_free_block();
+// DPMI 0500h, first field: the largest free block in bytes, the whole 64-bit figure.
+uint64_t dpmi_largest_free_block();
 
 }  // namespace platform

@@ -82,14 +82,15 @@ void hide_pointer() {
     pointer.pointer_hidden = 1;
 }
 
-void wait_retrace() {
+bool wait_retrace() {
     // After a hide, every other call returns at once so the pointer comes back in the same pass.
     if (pointer.pointer_hidden == 1 && pointer.retrace_toggle == 0) {
         pointer.retrace_toggle = 1;
-        return;
+        return false;
     }
     pointer.retrace_toggle = 0;
     platform::vga_wait_retrace();
+    return true;
 }
 
 void wait_release() {

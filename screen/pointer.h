@@ -24,7 +24,8 @@ void mouse_restore();
 void poll_mouse();
 void draw_pointer();
 void hide_pointer();
-void wait_retrace();
+// One frame's wait, skipped on every other call while the pointer is hidden; false when skipped.
+bool wait_retrace();
 // Polls and redraws the pointer while a button is down (or while exactly the left one is).
 void wait_release();
 void wait_left_release();

@@ -1,5 +1,7 @@
 #include "ui/status_line.h"
 
+#include <limits>
+
 #include "platform/bios.h"
 #include "screen/drawing.h"
 #include "screen/pointer.h"
@@ -24,6 +26,11 @@ void status_text(const char* text) { status_text_at(TEXT_X, text); }
 void status_text_at(int x, const char* text) {
     screen::hide_pointer();
     screen::draw_text(x, TEXT_Y, screen::font_codes(text).c_str(), TEXT_COLOUR, FACE);
+}
+
+int count_idle_pass() {
+    if (idle_count < std::numeric_limits<int>::max()) ++idle_count;
+    return idle_count;
 }
 
 bool escape_pressed() { return platform::key_waiting() && platform::read_key_byte() == 27; }

@@ -6,6 +6,8 @@ namespace ui {
 // Passes since the last click or status message; the main loop wipes the message when it
 // reaches status_delay.
 inline int idle_count = 0;
+// One more pass; the count stops at the largest int rather than wrapping. Returns the count.
+int count_idle_pass();
 
 void wipe_status_line();
 

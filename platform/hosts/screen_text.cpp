@@ -31,8 +31,8 @@ ScreenText::ScreenText(const uint8_t* sheet1) {
     }
 }
 
-int ScreenText::recognise(const uint8_t* picture, int x, int y) const {
-    if (x < 0 || y < 0 || x + 8 > W || y + 12 > H) return -1;
+int ScreenText::recognise(const uint8_t* picture, long long x, long long y) const {
+    if (x < 0 || y < 0 || x > W - 8 || y > H - 12) return -1;
     int colours[2] = {-1, -1};
     for (int r = 0; r < 12; ++r)
         for (int b = 0; b < 8; ++b) {
@@ -67,7 +67,7 @@ int ScreenText::recognise(const uint8_t* picture, int x, int y) const {
 std::string ScreenText::read(const uint8_t* picture, int x, int y, int n) const {
     std::string out;
     for (int i = 0; i < n; ++i) {
-        int c = recognise(picture, x + 8 * i, y);
+        int c = recognise(picture, x + 8LL * i, y);
         out += c < 0 ? std::string("?") : cp437_to_utf8(static_cast<uint8_t>(c));
     }
     return out;

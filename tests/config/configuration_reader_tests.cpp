@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -191,11 +192,11 @@ TEST_F(ConfigurationReader, NumericAndDateLines) {
         {"max_DIR_size=lots;\n", max_dir, 0},
         {"MAX_dir_SIZE=500;\n", max_dir, 500},
         {" max_DIR_size=500;\n", max_dir, 3000},
-        {"max_DIR_size= -7 ; was 9\n", max_dir, -7},
+        {"xspeed= -7 ; was 9\n", [](const Settings& s) { return s.xspeed; }, -7},
         {"max_DIR_size=55\n", max_dir, 55},
         {"max_DIR_size=77", max_dir, 77},
         {"max_DIR_size=8;\r\nquick=1;\r\n", max_dir, 8},
-        {"max_DIR_size=99999999999;\n", max_dir, 2147483647},
+        {"ask_delete=99999999999;\n", [](const Settings& s) { return s.ask_delete; }, 2147483647},
         {"FILETYPES:\nmax_DIR_size=12;\n#\n", max_dir, 12},
         {long_comment + "\nmax_DIR_size=5;\n", max_dir, 5},
         {"#" + std::string(298, 'x') + "max_DIR_size=1;\n", max_dir, 3000},
@@ -222,6 +223,36 @@ TEST_F(ConfigurationReader, NumericAndDateLines) {
         const Outcome out = read(helpers() + c.lines);
         EXPECT_EQ(out.result, READ_DONE) << c.lines;
         EXPECT_EQ(c.field(out.config.settings), c.expected) << c.lines;
+    }
+}
+
+// The entry limit and the status delay are held where sizes and the idle count stay inside
+// int; every other number keeps its value, the flags' "any other value" included.
+TEST_F(ConfigurationReader, ExtremeNumbersAreHeldToWorkingRanges) {
+    using Field = int32_t Settings::*;
+    const int32_t lowest = INT32_MIN, highest = INT32_MAX;
+    const struct {
+        const char* line;
+        Field field;
+        int32_t expected;
+    } cases[] = {
+        {"max_DIR_size=-2147483648;", &Settings::max_DIR_size, 0},
+        {"max_DIR_size=-1;", &Settings::max_DIR_size, 0},
+        {"max_DIR_size=2147483647;", &Settings::max_DIR_size, MAX_DIR_SIZE_LIMIT},
+        {"max_DIR_size=99999999999;", &Settings::max_DIR_size, MAX_DIR_SIZE_LIMIT},
+        {"status_delay=2147483647;", &Settings::status_delay, STATUS_DELAY_LIMIT},
+        {"status_delay=-2147483648;", &Settings::status_delay, lowest},
+        {"status_delay=-30;", &Settings::status_delay, -30},
+        {"Double_click_time=2147483647;", &Settings::Double_click_time, highest},
+        {"Double_click_time=-2147483648;", &Settings::Double_click_time, lowest},
+        {"ask_delete=-2147483648;", &Settings::ask_delete, lowest},
+        {"check_shape=2147483647;", &Settings::check_shape, highest},
+        {"xspeed=-2147483648;", &Settings::xspeed, lowest},
+        {"yspeed=2147483647;", &Settings::yspeed, highest},
+    };
+    for (const auto& c : cases) {
+        const Outcome out = read(helpers() + c.line + "\n");
+        EXPECT_EQ(out.config.settings.*c.field, c.expected) << c.line;
     }
 }
 

@@ -91,10 +91,10 @@ TEST(Move, ReadOnlyTargetDriveKeepsEverySource) {
         drives(box, true);
         box.write_file("c/DIR/x.txt", "x");
         box.write_file("c/a.txt", "a");
-        auto r = box.run(RIGHT_TO_D + row(c.row) + MOVE + status_and_name(264));
+        auto r = box.run(RIGHT_TO_D + row(c.row) + MOVE + status_and_name(256));
         if (*c.name) {
             EXPECT_TRUE(starts(r.read_at(23, 3), c.status)) << r.read_at(23, 3);
-            EXPECT_TRUE(starts(r.read_at(264, 3), c.name)) << r.read_at(264, 3);
+            EXPECT_TRUE(starts(r.read_at(256, 3), c.name)) << r.read_at(256, 3);
         } else {
             EXPECT_EQ(r.read_at(23, 3), line70(c.status));
         }

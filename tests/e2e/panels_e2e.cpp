@@ -113,6 +113,20 @@ TEST(Panels, PagingAndThumbDragOnALongDirectory) {
     EXPECT_EQ(reads[4], "f00");   // the top arrow: the first page
 }
 
+// From 764 entries on the formula alone would stop the thumb short of the last page.
+TEST(Panels, ThumbDraggedToTheBottomShowsTheLastPageOfALongList) {
+    e2e::Sandbox box;
+    for (int i = 0; i < 800; ++i) {
+        char name[8];
+        std::snprintf(name, sizeof name, "f%03d", i);
+        box.write_file(std::string("c/") + name, "");
+    }
+    auto r = box.run("wait 3\nmove 299 52\ndown left\nwait 2\nmove 299 479\nwait 3\nup\nwait 3\n" +
+                     std::string(AWAY) + "read 4 52 4\nread 4 340 4\n");
+    EXPECT_EQ(r.read_at(4, 52), "f775");
+    EXPECT_EQ(r.read_at(4, 340), "f799");
+}
+
 TEST(Panels, ChangeDriveByKeyAndByArrowsAndTheErrorBox) {
     e2e::Sandbox box;
     small_tree(box);
@@ -142,6 +156,14 @@ TEST(Panels, ChangeDriveDrawsAUtf8Label) {
         GTEST_SKIP() << "no user extended attributes here";
     auto r = box.run("wait 3\nclick 60 390\nwait 3\nread 285 229 14\nkey Esc\nwait 3\n");
     EXPECT_EQ(r.read_at(285, 229), "C: ÉtéDonné   ") << r.output;
+}
+
+// The error box reads only the mouse; keys typed at it stay queued when the script ends.
+TEST(Panels, ScriptEndingInTheNoDiskBoxEndsTheRun) {
+    e2e::Sandbox box;
+    auto r = box.run(
+        "wait 3\nclick 60 390\nwait 3\nkey A\nwait 5\ntype " + std::string(40, 'x') + "\n", 20);
+    EXPECT_EQ(r.status, 0) << r.output;
 }
 
 TEST(Panels, CancelledChangeDriveKeepsThePanel) {
@@ -214,6 +236,33 @@ TEST(Panels, ClickOnTheEmptyListActivatesItWithoutSelecting) {
                      "wait 3\n" + std::string(AWAY) + "read 207 357 4\nread 542 357 4\n");
     EXPECT_EQ(r.read_at(207, 357), "0/0 ");
     EXPECT_EQ(r.read_at(542, 357), "0/0 ");
+}
+
+// A click into the other panel while the active one is empty only makes that panel active,
+// with either button: the first click selects nothing and shows no long name, the second does.
+TEST(Panels, ClickBesideAnEmptyActivePanelOnlyActivates) {
+    struct Case {
+        const char* click;
+        const char* read;
+        std::string first, second;
+    } cases[] = {
+        {"click", "read 542 357 4\n", "0/0 ", "1/0 "},
+        {"rclick", "read 23 3 25\n", std::string(25, ' '), "File name: Long File Name"},
+    };
+    for (const Case& c : cases) {
+        e2e::Sandbox box;
+        box.make_dir("e");
+        box.write_file("c/Long File Name.text", "x");
+        box.env["HALCYON_DRIVES"] = "C=" + box.root() + "/c;E=" + box.root() + "/e";
+        // The left panel goes to the empty drive E: and stays active.
+        std::string on_row = std::string(c.click) + " 435 57\nwait 3\n" + AWAY;
+        auto r = box.run("wait 3\nclick 60 390\nwait 3\nkey e\nwait 5\n" + std::string(AWAY) +
+                         on_row + c.read + on_row + c.read);
+        auto reads = r.reads();
+        ASSERT_EQ(reads.size(), 2u) << c.click << r.output;
+        EXPECT_EQ(reads[0], c.first) << c.click;
+        EXPECT_EQ(reads[1], c.second) << c.click;
+    }
 }
 
 }  // namespace

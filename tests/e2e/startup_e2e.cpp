@@ -1,6 +1,9 @@
 // Start-up, the status line's timing, About, EXIT, the close box and every fatal path.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+
 #include "e2e/e2e_kit.h"
 
 namespace {
@@ -32,6 +35,29 @@ TEST(Startup, WelcomeLineThenWipeThenReadyAtTheirPasses) {
     EXPECT_EQ(reads[0], WELCOME);
     EXPECT_EQ(reads[1], std::string(70, ' '));
     EXPECT_EQ(reads[2], READY);
+}
+
+// One pass is one frame, also after passes that hide the pointer: a message drawn before a
+// pass's frame is wiped after the frame status_delay passes later, and the ready line follows
+// 50 frames after the wipe.
+TEST(Startup, StatusLineAgesOneFramePerPass) {
+    e2e::Sandbox box;
+    box.use_copied_exe();
+    box.write_config(quiet_config("status_delay=7;\n"));
+    std::string script = "wait 30\nmove 320 300\nkey m\n";
+    for (int i = 0; i < 80; ++i) script += "wait 1\nread 23 3 6\n";
+    auto reads = box.run(script).reads();
+    ASSERT_EQ(reads.size(), 80u);
+    auto first = [&](const std::string& text, size_t from) {
+        for (size_t i = from; i < reads.size(); ++i)
+            if (reads[i] == text) return i;
+        return reads.size();
+    };
+    size_t shown = first("Memory", 0), wiped = first("      ", shown),
+           ready = first("Status", wiped);
+    ASSERT_LT(ready, reads.size());
+    EXPECT_EQ(wiped - shown, 7u + 1);
+    EXPECT_EQ(ready - wiped, 50u);
 }
 
 TEST(Startup, DefaultConfigurationStartsWithoutPause) {
@@ -85,10 +111,9 @@ TEST(Startup, AboutBoxShowsAndGoesAway) {
 TEST(Startup, KeysForFreeMemoryAndFullRedraw) {
     e2e::Sandbox box;
     box.write_file("c/ONE.TXT", "1");
-    auto r = box.run("wait 3\nmove 320 300\nkey m\nwait 3\nread 23 3 13\nkey r\nwait 3\n"
-                     "read 4 52 7\nread 339 52 7\nread 9 21 2\n"
-                     // The redraw puts the pointer at (0,0); the corner brings the host along.
-                     "move 0 0\nwait 2\nclick 60 468\n");
+    auto r = box.run(
+        "wait 3\nmove 320 300\nkey m\nwait 3\nread 23 3 13\nkey r\nwait 3\n"
+        "read 4 52 7\nread 339 52 7\nread 9 21 2\nclick 60 468\n");
     auto reads = r.reads();
     ASSERT_EQ(reads.size(), 4u) << r.output;
     EXPECT_EQ(reads[0], "Memory free: ");
@@ -96,6 +121,57 @@ TEST(Startup, KeysForFreeMemoryAndFullRedraw) {
     EXPECT_EQ(reads[2], "one.txt");
     EXPECT_EQ(reads[3], "C:");
     EXPECT_TRUE(ends_with(r.output, FAREWELL));
+}
+
+// The redraw leaves the pointer where the host's is: a click there without a motion does
+// not land on the close box.
+TEST(Startup, ClickAfterTheFullRedrawStaysWhereThePointerIs) {
+    e2e::Sandbox box;
+    auto r = box.run(
+        "wait 3\nmove 320 300\nwait 2\nkey r\nwait 5\ndown left\nwait 2\nup\nwait 2\n"
+        "key m\nwait 3\nread 23 3 12\n");
+    EXPECT_EQ(r.read_at(23, 3), "Memory free:");
+    EXPECT_EQ(r.output.find(FAREWELL), std::string::npos) << r.output;
+}
+
+// The free memory is the host's own figure, never held to 32 bits.
+TEST(Startup, FreeMemoryShowsTheWholeFigure) {
+    e2e::Sandbox box;
+    auto r = box.run("wait 3\nmove 320 300\nkey m\nwait 3\nread 23 3 40\n");
+    std::string text = r.read_at(23, 3);
+    ASSERT_EQ(text.rfind("Memory free: ", 0), 0u) << text;
+    unsigned long long shown = std::stoull(text.substr(13));
+    std::ifstream meminfo("/proc/meminfo");
+    std::string key;
+    unsigned long long kb = 0;
+    while (meminfo >> key >> kb && key != "MemAvailable:") meminfo.ignore(256, '\n');
+    EXPECT_NE(shown, 4294967295ull);
+    // Loosely the host's available memory, which changes while the test runs.
+    EXPECT_GT(shown, kb * 1024 / 2);
+    EXPECT_LT(shown, kb * 1024 * 2);
+}
+
+// Extreme numbers in the configuration start and run the program as any others do; entry
+// arrays larger than memory end with the memory message.
+TEST(Startup, ExtremeSettingsRunWithoutOverflow) {
+    {
+        e2e::Sandbox box;
+        box.write_file("c/ONE.TXT", "1");
+        box.use_copied_exe();
+        box.write_config(quiet_config(
+            "max_DIR_size=-2147483648;\nstatus_delay=2147483647;\nDouble_click_time=2147483647;\n"
+            "xspeed=-2147483648;\nyspeed=2147483647;\n"));
+        auto r = box.run("wait 3\nclick 280 25\nwait 3\ndclick 100 57\nwait 3\nclick 60 468\n");
+        EXPECT_TRUE(ends_with(r.output, FAREWELL)) << r.output;
+    }
+    {
+        e2e::Sandbox box;
+        box.use_copied_exe();
+        box.write_config(quiet_config("max_DIR_size=2147483647;\nstatus_delay=-2147483648;\n"));
+        auto r = box.run("wait 5\nclick 60 468\n");
+        EXPECT_TRUE(ends_with(r.output, "Can't allocate enough memory! About 2.5Mb required.\n"))
+            << r.output;
+    }
 }
 
 struct FatalCase {

@@ -70,4 +70,23 @@ TEST(ScreenText, ReadsGlyphsInAnyTwoColours) {
     EXPECT_EQ(reader.read(picture.data(), 100, 50, 1), "?");
 }
 
+TEST(ScreenText, CellsOffTheScreenReadAsUnknown) {
+    auto sheet = synthetic_sheet();
+    platform::ScreenText reader(sheet.data());
+    std::vector<uint8_t> picture(640 * 480, 21);
+    struct Case {
+        int x, y, n;
+        const char* text;
+    } cases[] = {
+        {628, 0, 3, " ??"},  // the second cell would cross the right edge
+        {0, 470, 1, "?"},
+        {-8, 0, 2, "? "},
+        {2147483647, 2147483647, 2, "??"},
+        {-2147483647 - 1, -2147483647 - 1, 2, "??"},
+        {2147483640, 0, 3, "???"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(reader.read(picture.data(), c.x, c.y, c.n), c.text) << c.x;
+}
+
 }  // namespace

@@ -51,14 +51,17 @@ void HeadlessHost::advance() {
     if (wait_left_ > 0) --wait_left_;
     run_due_lines();
     feed_keys();
+    fed_this_frame_ = false;
 }
 
 void HeadlessHost::run_due_lines() {
     started_ = true;
     while (wait_left_ == 0) {
         if (next_ >= script_.size()) {
-            // Keys still queued are delivered before the end.
-            if (keys_.empty()) finish();
+            // Keys still queued are delivered while the system takes them; a frame in which it
+            // took none (nothing fed, no room made) ends the run, so a loop that reads only the
+            // mouse cannot hold it.
+            if (keys_.empty() || (!fed_this_frame_ && bios_buffer_room() == 0)) finish();
             return;
         }
         execute(script_[next_++]);
@@ -70,6 +73,7 @@ void HeadlessHost::feed_keys() {
     while (!keys_.empty() && bios_buffer_room() > 0) {
         keyboard_host_push(keys_.front());
         keys_.pop_front();
+        fed_this_frame_ = true;
     }
 }
 

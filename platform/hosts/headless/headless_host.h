@@ -37,6 +37,7 @@ private:
     bool polled_since_frame_[2] = {false, false};
     int pointer_x_ = 0, pointer_y_ = 0;
     std::deque<uint16_t> keys_;
+    bool fed_this_frame_ = true;  // a queued key went to the BIOS buffer since the last frame
     std::string exe_path_;
     std::unique_ptr<ScreenText> reader_;
 };
