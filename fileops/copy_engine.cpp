@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
-#include "config/settings.h"
 #include "fileops/long_names.h"
 #include "fileops/paths.h"
 #include "panels/drives.h"
 #include "platform/dos.h"
 #include "platform/dos_identity.h"
-#include "platform/lfn.h"
 #include "screen/drawing.h"
 #include "screen/pointer.h"
 #include "screen/text.h"
@@ -21,7 +19,6 @@ namespace {
 
 constexpr uint8_t COPIED_ATTRIBUTES = 0x27;  // read-only, hidden, system, archive
 constexpr uint8_t FACE = 32, TEXT_COLOUR = 47;
-constexpr int MAX_ALIAS_BUMPS = 64;
 
 char drive_of(const std::string& path) {
     char c = path.empty() ? 0 : path[0];
@@ -46,11 +43,12 @@ struct OpenPair {
     }
 };
 
-// Moves the data from `source_path` into `write_path` (created or truncated) and gives it the
-// source's attributes. The steps every copy shares: open, free-space test, chunks, ESC.
-int copy_data(const std::string& source_path, const std::string& write_path, int progress_x,
-              CopyReport& report) {
-    const char source_drive = drive_of(source_path), target_drive = drive_of(write_path);
+// Moves the data from `source_path` into the entry `target_name` (a host name, created or
+// truncated) of `target_dir` and gives it the source's attributes. The steps every copy
+// shares: open, free-space test, chunks, ESC.
+int copy_data(const std::string& source_path, const std::string& target_dir,
+              const std::string& target_name, int progress_x, CopyReport& report) {
+    const char source_drive = drive_of(source_path), target_drive = drive_of(target_dir);
     OpenPair files;
     panels::check_drive(source_drive);
     files.source = platform::dos_open(source_path.c_str(), platform::OPEN_READ);
@@ -63,21 +61,32 @@ int copy_data(const std::string& source_path, const std::string& write_path, int
     uint8_t attributes = platform::ATTR_ARCHIVE;
     platform::dos_get_attributes(source_path.c_str(), attributes);
     attributes &= COPIED_ATTRIBUTES;
+    // The target's own 8.3 path: it names that entry and no other.
+    std::string write_path;
     uint8_t old_attributes = 0;
-    bool replacing = platform::dos_get_attributes(write_path.c_str(), old_attributes) == 0;
+    bool replacing =
+        platform::dos_exact_path(target_dir.c_str(), target_name, write_path) &&
+        platform::dos_get_attributes(write_path.c_str(), old_attributes) == 0;
+    const bool link = old_attributes & platform::ATTR_LINK;
     if (replacing) {
         // One file under two paths (a link, two drives on one directory): truncating the
-        // target would destroy the source.
-        if (platform::dos_same_file(source_path.c_str(), write_path.c_str()))
+        // target would destroy the source. A directory is never replaced: it stays as it is.
+        if (platform::dos_same_file(source_path.c_str(), write_path.c_str()) ||
+            (!link && (old_attributes & platform::ATTR_DIRECTORY)))
             return TARGET_NOT_CREATED;
         // A link in the target's place is replaced, never written through.
-        if (old_attributes & platform::ATTR_LINK)
+        if (link)
             platform::dos_delete(write_path.c_str());
         else
             platform::dos_set_attributes(write_path.c_str(), 0);
     }
-    files.target = platform::dos_create(write_path.c_str());
-    if (files.target < 0) return TARGET_NOT_CREATED;
+    files.target = platform::dos_create_exact(target_dir.c_str(), target_name);
+    if (files.target < 0) {
+        // What could not be replaced keeps its attributes.
+        if (replacing && !link) platform::dos_set_attributes(write_path.c_str(), old_attributes);
+        return TARGET_NOT_CREATED;
+    }
+    platform::dos_exact_path(target_dir.c_str(), target_name, write_path);
     panels::query_disk_space(target_drive);  // selects the target drive
     if (panels::disk_space.free_space < size) return NO_FREE_SPACE;
 
@@ -125,39 +134,10 @@ int copy_file(const std::string& name, const std::string& source_dir, const std:
     r = CopyReport{};
     std::string source_path = source_dir;
     path_join(source_path, name);
-    std::string target_path = target_dir;
-    path_join(target_path, name);
-
-    // Long-name mode keeps the host name whenever the 8.3 name is not the name itself.
-    std::string long_name, alias;
-    bool renamed_after = false;
-    if (long_names_on() && find_names(source_path, long_name, alias) && long_name != name) {
-        std::string wanted = target_dir;
-        path_join(wanted, long_name);
-        std::string found_long, found_alias;
-        bool plain = long_name.find_first_of("\\/") == std::string::npos;
-        // Written straight under the long name when that names no other entry (a case twin,
-        // an alias owner); otherwise under a free 8.3 name, renamed at the end.
-        if (plain && (!find_names(wanted, found_long, found_alias) || found_long == long_name)) {
-            target_path = wanted;
-        } else {
-            renamed_after = true;
-            for (int i = 0; config::file_exists(target_path.c_str()); ++i) {
-                if (i == MAX_ALIAS_BUMPS) return TARGET_NOT_CREATED;
-                target_path.back() = char(target_path.back() + 1);
-            }
-        }
-    }
-
-    int outcome = copy_data(source_path, target_path, progress_column(name), r);
-    if (outcome != COPIED || !renamed_after) return outcome;
-    std::string wanted = target_dir;
-    path_join(wanted, long_name);
-    if (platform::lfn_rename(target_path.c_str(), wanted.c_str()) != 0) {
-        r.left_as = target_path.substr(target_path.rfind('\\') + 1);
-        return NOT_RENAMED;
-    }
-    return COPIED;
+    // The copy is the entry of the source's own host name, in either mode: an 8.3 alias or a
+    // case twin in the target directory is another entry.
+    return copy_data(source_path, target_dir, long_name_of(source_path, name),
+                     progress_column(name), r);
 }
 
 int copy_file_as(const std::string& name, const std::string& new_name,
@@ -165,26 +145,24 @@ int copy_file_as(const std::string& name, const std::string& new_name,
     CopyReport local;
     CopyReport& r = report ? *report : local;
     r = CopyReport{};
-    std::string source_path = source_dir, new_path = target_dir, temporary = target_dir;
+    std::string source_path = source_dir, temporary;
     path_join(source_path, name);
-    path_join(new_path, new_name);
-    path_join(temporary, TEMPORARY_NAME);
-    int outcome = copy_data(source_path, temporary, progress_column(name), r);
+    // A name may reach into a directory below the target ("SUB\NEW.TXT").
+    std::string new_dir = target_dir, new_leaf = new_name;
+    split_typed_name(new_dir, new_leaf);
+    int outcome = copy_data(source_path, target_dir, TEMPORARY_NAME, progress_column(name), r);
     if (outcome != COPIED) return outcome;
+    platform::dos_exact_path(target_dir.c_str(), TEMPORARY_NAME, temporary);
     // Only a complete copy replaces an old file of the new name.
-    const bool lfn = long_names_on();
-    auto remove = [lfn](const std::string& p) {
-        return lfn ? platform::lfn_delete_file(p.c_str()) : platform::dos_delete(p.c_str());
+    auto put_in_place = [&] {
+        return platform::dos_rename_exact(temporary.c_str(), new_dir.c_str(), new_leaf) == 0;
     };
-    auto rename = [lfn](const std::string& from, const std::string& to) {
-        return lfn ? platform::lfn_rename(from.c_str(), to.c_str())
-                   : platform::dos_rename(from.c_str(), to.c_str());
-    };
-    if (lfn) remove(new_path);
-    if (rename(temporary, new_path) == 0) return COPIED;
-    remove(new_path);
-    if (rename(temporary, new_path) == 0) return COPIED;
-    remove(temporary);
+    if (put_in_place()) return COPIED;
+    std::string old_path;
+    if (platform::dos_exact_path(new_dir.c_str(), new_leaf, old_path))
+        platform::dos_delete(old_path.c_str());
+    if (put_in_place()) return COPIED;
+    platform::dos_delete(temporary.c_str());
     return NOT_RENAMED;
 }
 

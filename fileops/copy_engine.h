@@ -1,5 +1,5 @@
-// Copies one file: under its own name (giving the copy the source's long name in long-name
-// mode) or under a new name through a temporary file. The data goes through work_buffer.
+// Copies one file: under its own host name or under a new name through a temporary file. The
+// data goes through work_buffer.
 #pragma once
 
 #include <cstdint>
@@ -23,14 +23,15 @@ constexpr const char* TEMPORARY_NAME = "aswap_x.tmp";
 
 // What a copy did besides its outcome.
 struct CopyReport {
-    uint64_t bytes = 0;   // the source's size when it was opened: what was (to be) copied
-    std::string left_as;  // outcome 20 of copy_file: the name the copy kept
+    uint64_t bytes = 0;  // the source's size when it was opened: what was (to be) copied
 };
 
 // `name` is the 8.3 name (as the panel or a listing gives it). The copy takes the file as it is
-// when opened, to its end, whatever size the listing showed.
+// when opened, to its end, whatever size the listing showed. Its target is the entry of the
+// source's own host name in `target_dir`, never one that only answers to it by alias or case.
 int copy_file(const std::string& name, const std::string& source_dir, const std::string& target_dir,
               CopyReport* report = nullptr);
+// `new_name` is the host name of the copy (after any "SUB\" it reaches into).
 int copy_file_as(const std::string& name, const std::string& new_name,
                  const std::string& source_dir, const std::string& target_dir,
                  CopyReport* report = nullptr);

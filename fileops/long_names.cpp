@@ -1,6 +1,8 @@
 #include "fileops/long_names.h"
 
 #include "config/settings.h"
+#include "fileops/paths.h"
+#include "platform/dos.h"
 #include "platform/lfn.h"
 
 namespace fileops {
@@ -21,5 +23,13 @@ std::string long_name_of(const std::string& path, const std::string& fallback) {
 }
 
 bool long_names_on() { return config::current().settings.win_long_names == 1; }
+
+std::string typed_host_name(const std::string& dir, const std::string& typed) {
+    if (long_names_on()) return typed;
+    std::string where = dir, name = typed, host;
+    split_typed_name(where, name);
+    if (!platform::dos_host_name_in(where.c_str(), name, host)) return typed;
+    return typed.substr(0, typed.size() - name.size()) + host;
+}
 
 }  // namespace fileops

@@ -12,7 +12,6 @@
 #include "panels/panel_display.h"
 #include "panels/panel_state.h"
 #include "platform/dos.h"
-#include "platform/lfn.h"
 #include "screen/pointer.h"
 #include "ui/pressed_button.h"
 #include "ui/status_line.h"
@@ -31,14 +30,12 @@ struct Mover {
     int move_file(const std::string& name, const std::string& from, const std::string& to,
                   CopyReport& report) {
         if (!same_drive) return copy_file(name, from, to, &report);
-        std::string source = from, target = to;
+        std::string source = from;
         path_join(source, name);
-        if (long_names_on()) {
-            path_join(target, long_name_of(source, name));
-            return platform::lfn_rename(source.c_str(), target.c_str()) == 0 ? COPIED : NOT_MOVED;
-        }
-        path_join(target, name);
-        return platform::dos_rename(source.c_str(), target.c_str()) == 0 ? COPIED : NOT_MOVED;
+        // The file keeps its host name in either mode; what only answers to it is another entry.
+        return platform::dos_rename_exact(source.c_str(), to.c_str(), long_name_of(source, name)) == 0
+                   ? COPIED
+                   : NOT_MOVED;
     }
 
     // After a complete copy the source goes; false (the command stops) when it cannot.
@@ -59,15 +56,9 @@ struct Mover {
     }
 
     // Counts a file that arrived; false when its source could not be removed.
-    bool arrived(int outcome, const std::string& name, const std::string& from,
-                 const CopyReport& report) {
+    bool arrived(const std::string& name, const std::string& from, const CopyReport& report) {
         ++t.files;
         t.bytes += report.bytes;
-        if (outcome == NOT_RENAMED) {
-            std::string source = from;
-            path_join(source, name);
-            note_not_renamed(t, name, long_name_of(source, name), report);
-        }
         return remove_source(name, from);
     }
 };
@@ -107,8 +98,7 @@ struct MoveTree : TreeHooks {
             t.stop = Stop::Escape;
             return Visit::Stop;
         }
-        if (outcome == COPIED || outcome == NOT_RENAMED)
-            return m.arrived(outcome, name, path, report) ? Visit::Gone : Visit::Stop;
+        if (outcome == COPIED) return m.arrived(name, path, report) ? Visit::Gone : Visit::Stop;
         // The file stays where it is, uncounted; the walk goes past it.
         return tree_file_error(t, outcome, name) ? Visit::Kept : Visit::Stop;
     }
@@ -144,11 +134,11 @@ void move_one_file(Mover& m, const std::string& name, uint64_t listed_size) {
         t.stop = Stop::Escape;
         return;
     }
-    if (outcome != COPIED && outcome != NOT_RENAMED) {
+    if (outcome != COPIED) {
         top_level_file_error(t, outcome, name);
         return;
     }
-    if (m.arrived(outcome, name, t.source, report)) show_abort_hint();
+    if (m.arrived(name, t.source, report)) show_abort_hint();
 }
 
 void move_entries(Mover& m) {
