@@ -61,8 +61,8 @@ struct CopyTree : TreeHooks {
         if (!as) label += BLANKS;
         ui::status_text(label.c_str());
         if (escape_stops(t)) return false;
-        std::string host_name =
-            as && depth == 1 ? final_component(new_name) : long_name_of(path, final_component(path));
+        std::string host_name = as && depth == 1 ? final_component(new_name)
+                                                 : long_name_of(path, final_component(path));
         if (!make_target_directory(t, path, host_name)) return false;
         if (as) ui::wipe_status_line();
         ui::status_text("Copying file: ");

@@ -64,9 +64,8 @@ int copy_data(const std::string& source_path, const std::string& target_dir,
     // The target's own 8.3 path: it names that entry and no other.
     std::string write_path;
     uint8_t old_attributes = 0;
-    bool replacing =
-        platform::dos_exact_path(target_dir.c_str(), target_name, write_path) &&
-        platform::dos_get_attributes(write_path.c_str(), old_attributes) == 0;
+    bool replacing = platform::dos_exact_path(target_dir.c_str(), target_name, write_path) &&
+                     platform::dos_get_attributes(write_path.c_str(), old_attributes) == 0;
     const bool link = old_attributes & platform::ATTR_LINK;
     if (replacing) {
         // One file under two paths (a link, two drives on one directory): truncating the

@@ -33,9 +33,9 @@ struct Mover {
         std::string source = from;
         path_join(source, name);
         // The file keeps its host name in either mode; what only answers to it is another entry.
-        return platform::dos_rename_exact(source.c_str(), to.c_str(), long_name_of(source, name)) == 0
-                   ? COPIED
-                   : NOT_MOVED;
+        const std::string host_name = long_name_of(source, name);
+        return platform::dos_rename_exact(source.c_str(), to.c_str(), host_name) == 0 ? COPIED
+                                                                                      : NOT_MOVED;
     }
 
     // After a complete copy the source goes; false (the command stops) when it cannot.

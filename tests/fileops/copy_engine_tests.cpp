@@ -209,8 +209,8 @@ TEST_F(CopyEngine, NoFreeSpaceLeavesAnEmptyTargetAndUsesTheRealSize) {
 // that name by 8.3 alias or in another case keep their data.
 TEST_F(CopyEngine, TheTargetIsTheEntryOfTheSourcesOwnHostName) {
     struct Case {
-        const char* source;  // host name in c/, alone there
-        const char* listed;  // its 8.3 name
+        const char* source;               // host name in c/, alone there
+        const char* listed;               // its 8.3 name
         std::vector<const char*> others;  // already in d/, unrelated
     } cases[] = {
         {"Long File Name.text", "LONGFI~1.TEX", {"Long File Other.text"}},
