@@ -32,9 +32,10 @@ ui::Caption dir_caption() {
     return {&screen::sheet1, 192, 208, 84, 12, 312, long_names_on() ? 140 : 144};
 }
 
-// The host name a COPY AS copy gets; empty when the entry is skipped (ESC also stops the
-// command).
-std::string ask_new_name(TransferState& t, const std::string& name, bool directory) {
+// The host name a COPY AS copy gets in `where` (the target directory, or one below it that the
+// typed name reaches into); empty when the entry is skipped (ESC also stops the command).
+std::string ask_new_name(TransferState& t, const std::string& name, bool directory,
+                         std::string& where) {
     std::string source = t.source;
     path_join(source, name);
     const std::string own = long_name_of(source, name);
@@ -45,7 +46,7 @@ std::string ask_new_name(TransferState& t, const std::string& name, bool directo
     if (answer.escaped) t.stop = Stop::Escape;
     if (!answer.accepted) return {};
     // The name offered and kept is the source's own, whatever alias it shows in 8.3 mode.
-    return answer.text == initial ? own : typed_host_name(t.target, answer.text);
+    return answer.text == initial ? own : typed_host_name(where, answer.text);
 }
 
 struct CopyTree : TreeHooks {
@@ -61,8 +62,8 @@ struct CopyTree : TreeHooks {
         if (!as) label += BLANKS;
         ui::status_text(label.c_str());
         if (escape_stops(t)) return false;
-        std::string host_name = as && depth == 1 ? final_component(new_name)
-                                                 : long_name_of(path, final_component(path));
+        std::string host_name =
+            as && depth == 1 ? new_name : long_name_of(path, final_component(path));
         if (!make_target_directory(t, path, host_name)) return false;
         if (as) ui::wipe_status_line();
         ui::status_text("Copying file: ");
@@ -106,9 +107,13 @@ void copy_tree(TransferState& t, int index, const std::string& name) {
     path_join(source, name);
     if (t.kind == Transfer::CopyAs) {
         ui::wipe_status_line();
-        hooks.new_name = ask_new_name(t, name, true);
+        std::string where = t.target;
+        hooks.new_name = ask_new_name(t, name, true, where);
         if (hooks.new_name.empty()) return;
-        path_join(t.target, hooks.new_name);
+        // The level makes the directory beside this last component, which only has to be one.
+        const bool one = hooks.new_name.find('\\') == std::string::npos;
+        t.target = where;
+        path_join(t.target, one ? hooks.new_name : name);
     } else {
         path_join(t.target, name);
     }
@@ -133,9 +138,10 @@ void copy_one_file(TransferState& t, const std::string& name, uint64_t listed_si
     std::string new_name;
     int outcome = COPIED;
     if (as) {
-        new_name = ask_new_name(t, name, false);
+        std::string where = t.target;
+        new_name = ask_new_name(t, name, false, where);
         if (new_name.empty()) return;
-        outcome = copy_file_as(name, new_name, t.source, t.target, &report);
+        outcome = copy_file_as(name, new_name, t.source, where, &report);
     } else if (t.source != t.target) {
         outcome = copy_file(name, t.source, t.target, &report);
     }

@@ -146,19 +146,16 @@ int copy_file_as(const std::string& name, const std::string& new_name,
     r = CopyReport{};
     std::string source_path = source_dir, temporary;
     path_join(source_path, name);
-    // A name may reach into a directory below the target ("SUB\NEW.TXT").
-    std::string new_dir = target_dir, new_leaf = new_name;
-    split_typed_name(new_dir, new_leaf);
     int outcome = copy_data(source_path, target_dir, TEMPORARY_NAME, progress_column(name), r);
     if (outcome != COPIED) return outcome;
     platform::dos_exact_path(target_dir.c_str(), TEMPORARY_NAME, temporary);
     // Only a complete copy replaces an old file of the new name.
     auto put_in_place = [&] {
-        return platform::dos_rename_exact(temporary.c_str(), new_dir.c_str(), new_leaf) == 0;
+        return platform::dos_rename_exact(temporary.c_str(), target_dir.c_str(), new_name) == 0;
     };
     if (put_in_place()) return COPIED;
     std::string old_path;
-    if (platform::dos_exact_path(new_dir.c_str(), new_leaf, old_path))
+    if (platform::dos_exact_path(target_dir.c_str(), new_name, old_path))
         platform::dos_delete(old_path.c_str());
     if (put_in_place()) return COPIED;
     platform::dos_delete(temporary.c_str());

@@ -31,7 +31,7 @@ struct CopyReport {
 // source's own host name in `target_dir`, never one that only answers to it by alias or case.
 int copy_file(const std::string& name, const std::string& source_dir, const std::string& target_dir,
               CopyReport* report = nullptr);
-// `new_name` is the host name of the copy (after any "SUB\" it reaches into).
+// `new_name` is the host name of the copy in `target_dir`.
 int copy_file_as(const std::string& name, const std::string& new_name,
                  const std::string& source_dir, const std::string& target_dir,
                  CopyReport* report = nullptr);

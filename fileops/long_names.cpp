@@ -24,12 +24,11 @@ std::string long_name_of(const std::string& path, const std::string& fallback) {
 
 bool long_names_on() { return config::current().settings.win_long_names == 1; }
 
-std::string typed_host_name(const std::string& dir, const std::string& typed) {
-    if (long_names_on()) return typed;
-    std::string where = dir, name = typed, host;
-    split_typed_name(where, name);
-    if (!platform::dos_host_name_in(where.c_str(), name, host)) return typed;
-    return typed.substr(0, typed.size() - name.size()) + host;
+std::string typed_host_name(std::string& dir, const std::string& typed) {
+    std::string name = typed, host;
+    split_typed_name(dir, name);
+    if (long_names_on() || !platform::dos_host_name_in(dir.c_str(), name, host)) return name;
+    return host;
 }
 
 }  // namespace fileops

@@ -25,8 +25,8 @@ void make_directory() {
         const std::string& dir = panels::panel[panels::active_panel].path;
         // The new directory has the name typed, exactly: an alias or another case of it in the
         // directory belongs to another entry.
-        std::string where = dir, name = typed_host_name(dir, answer.text);
-        split_typed_name(where, name);
+        std::string where = dir;
+        const std::string name = typed_host_name(where, answer.text);
         if (platform::dos_make_dir_exact(where.c_str(), name) == 0) return;
         bool floppy = !dir.empty() && (dir[0] == 'A' || dir[0] == 'B');
         ui::status_text(floppy ? "Error: Can't make directory! Write protected disk?"
