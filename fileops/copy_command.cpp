@@ -32,16 +32,21 @@ ui::Caption dir_caption() {
     return {&screen::sheet1, 192, 208, 84, 12, 312, long_names_on() ? 140 : 144};
 }
 
-// The name a COPY AS copy gets; empty when the entry is skipped (ESC also stops the command).
-std::string ask_new_name(TransferState& t, const std::string& name, bool directory) {
+// The host name a COPY AS copy gets in `where` (the target directory, or one below it that the
+// typed name reaches into); empty when the entry is skipped (ESC also stops the command).
+std::string ask_new_name(TransferState& t, const std::string& name, bool directory,
+                         std::string& where) {
     std::string source = t.source;
     path_join(source, name);
-    std::string initial = long_names_on() ? long_name_of(source, name) : name;
+    const std::string own = long_name_of(source, name);
+    const std::string initial = long_names_on() ? own : name;
     ui::EntryAnswer answer = ui::text_entry(
         directory ? dir_caption() : file_caption(), initial,
         long_names_on() ? ui::Editor::LongName : ui::Editor::Appending, ui::KeyReading::NameDialog);
     if (answer.escaped) t.stop = Stop::Escape;
-    return answer.accepted ? answer.text : std::string();
+    if (!answer.accepted) return {};
+    // The name offered and kept is the source's own, whatever alias it shows in 8.3 mode.
+    return answer.text == initial ? own : typed_host_name(where, answer.text);
 }
 
 struct CopyTree : TreeHooks {
@@ -57,9 +62,9 @@ struct CopyTree : TreeHooks {
         if (!as) label += BLANKS;
         ui::status_text(label.c_str());
         if (escape_stops(t)) return false;
-        std::string long_name =
+        std::string host_name =
             as && depth == 1 ? new_name : long_name_of(path, final_component(path));
-        if (!make_target_directory(t, path, long_name)) return false;
+        if (!make_target_directory(t, path, host_name)) return false;
         if (as) ui::wipe_status_line();
         ui::status_text("Copying file: ");
         return true;
@@ -68,12 +73,9 @@ struct CopyTree : TreeHooks {
     Visit entry(const std::string& path, const platform::FindData& f, int) override {
         if (escape_stops(t)) return Visit::Stop;
         const std::string name = f.name;
-        std::string source = path;
-        path_join(source, name);
         if (is_directory(f) && !is_link(f)) {
             if (name[0] == '.') return Visit::Next;
-            bool by_long_name = t.kind == Transfer::CopyAs && long_names_on();
-            path_join(t.target, by_long_name ? long_name_of(source, name) : name);
+            path_join(t.target, name);  // the level names it by the source's host name
             return Visit::Descend;
         }
         // Files, and links of either kind: one entry each.
@@ -86,10 +88,7 @@ struct CopyTree : TreeHooks {
             t.stop = Stop::Escape;
             return Visit::Stop;
         }
-        if (outcome == NOT_RENAMED)
-            note_not_renamed(t, name, long_name_of(source, name), report);
-        else if (outcome != COPIED && !tree_file_error(t, outcome, name))
-            return Visit::Stop;
+        if (outcome != COPIED && !tree_file_error(t, outcome, name)) return Visit::Stop;
         ++t.files;
         t.bytes += report.bytes;
         return Visit::Next;
@@ -108,9 +107,13 @@ void copy_tree(TransferState& t, int index, const std::string& name) {
     path_join(source, name);
     if (t.kind == Transfer::CopyAs) {
         ui::wipe_status_line();
-        hooks.new_name = ask_new_name(t, name, true);
+        std::string where = t.target;
+        hooks.new_name = ask_new_name(t, name, true, where);
         if (hooks.new_name.empty()) return;
-        path_join(t.target, hooks.new_name);
+        // The level makes the directory beside this last component, which only has to be one.
+        const bool one = hooks.new_name.find('\\') == std::string::npos;
+        t.target = where;
+        path_join(t.target, one ? hooks.new_name : name);
     } else {
         path_join(t.target, name);
     }
@@ -135,9 +138,10 @@ void copy_one_file(TransferState& t, const std::string& name, uint64_t listed_si
     std::string new_name;
     int outcome = COPIED;
     if (as) {
-        new_name = ask_new_name(t, name, false);
+        std::string where = t.target;
+        new_name = ask_new_name(t, name, false, where);
         if (new_name.empty()) return;
-        outcome = copy_file_as(name, new_name, t.source, t.target, &report);
+        outcome = copy_file_as(name, new_name, t.source, where, &report);
     } else if (t.source != t.target) {
         outcome = copy_file(name, t.source, t.target, &report);
     }
@@ -146,9 +150,7 @@ void copy_one_file(TransferState& t, const std::string& name, uint64_t listed_si
         return;
     }
     if (outcome == NOT_RENAMED) {
-        std::string source = t.source;
-        path_join(source, name);
-        note_not_renamed(t, name, as ? new_name : long_name_of(source, name), report);
+        note_not_renamed(t, name, new_name);
     } else if (outcome != COPIED) {
         top_level_file_error(t, outcome, name);
         return;

@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
-#include "config/settings.h"
 #include "fileops/long_names.h"
 #include "fileops/paths.h"
 #include "panels/drives.h"
 #include "platform/dos.h"
 #include "platform/dos_identity.h"
-#include "platform/lfn.h"
 #include "screen/drawing.h"
 #include "screen/pointer.h"
 #include "screen/text.h"
@@ -21,7 +19,6 @@ namespace {
 
 constexpr uint8_t COPIED_ATTRIBUTES = 0x27;  // read-only, hidden, system, archive
 constexpr uint8_t FACE = 32, TEXT_COLOUR = 47;
-constexpr int MAX_ALIAS_BUMPS = 64;
 // The temporary file of a copy under a new name: aswap_x.tmp, aswap_x1.tmp, aswap_x2.tmp ...
 constexpr const char* TEMPORARY_STEM = "aswap_x";
 constexpr const char* TEMPORARY_EXTENSION = ".tmp";
@@ -50,12 +47,12 @@ struct OpenPair {
     }
 };
 
-// Moves the data from `source_path` into `write_path` (created or truncated; only created when
-// `fresh`) and gives it the source's attributes. The steps every copy shares: open, free-space
-// test, chunks to the end of the file, ESC.
-int copy_data(const std::string& source_path, const std::string& write_path, bool fresh,
-              int progress_x, CopyReport& report) {
-    const char source_drive = drive_of(source_path), target_drive = drive_of(write_path);
+// Moves the data from `source_path` into the entry `target_name` (a host name, created or
+// truncated; only created when `fresh`) of `target_dir` and gives it the source's attributes.
+// The steps every copy shares: open, free-space test, chunks to the end of the file, ESC.
+int copy_data(const std::string& source_path, const std::string& target_dir,
+              const std::string& target_name, bool fresh, int progress_x, CopyReport& report) {
+    const char source_drive = drive_of(source_path), target_drive = drive_of(target_dir);
     OpenPair files;
     panels::check_drive(source_drive);
     files.source = platform::dos_open(source_path.c_str(), platform::OPEN_READ);
@@ -70,25 +67,34 @@ int copy_data(const std::string& source_path, const std::string& write_path, boo
     uint8_t attributes = platform::ATTR_ARCHIVE;
     platform::dos_get_attributes(source_path.c_str(), attributes);
     attributes &= COPIED_ATTRIBUTES;
+    // The target's own 8.3 path: it names that entry and no other.
+    std::string write_path;
     uint8_t old_attributes = 0;
-    bool replacing = platform::dos_get_attributes(write_path.c_str(), old_attributes) == 0;
+    bool replacing = platform::dos_exact_path(target_dir.c_str(), target_name, write_path) &&
+                     platform::dos_get_attributes(write_path.c_str(), old_attributes) == 0;
+    const bool link = old_attributes & platform::ATTR_LINK;
     if (replacing) {
         if (fresh) return TARGET_NOT_CREATED;
         // One file under two paths (a link, two drives on one directory): truncating the
-        // target would destroy the source.
-        if (platform::dos_same_file(source_path.c_str(), write_path.c_str()))
+        // target would destroy the source. A directory is never replaced: it stays as it is.
+        if (platform::dos_same_file(source_path.c_str(), write_path.c_str()) ||
+            (!link && (old_attributes & platform::ATTR_DIRECTORY)))
             return TARGET_NOT_CREATED;
         // A link in the target's place is replaced, never written through.
-        if (old_attributes & platform::ATTR_LINK)
+        if (link)
             platform::dos_delete(write_path.c_str());
         else
             platform::dos_set_attributes(write_path.c_str(), 0);
     }
-    files.target = platform::dos_create(write_path.c_str());
-    if (files.target < 0) return TARGET_NOT_CREATED;
+    files.target = platform::dos_create_exact(target_dir.c_str(), target_name);
+    if (files.target < 0) {
+        // What could not be replaced keeps its attributes.
+        if (replacing && !link) platform::dos_set_attributes(write_path.c_str(), old_attributes);
+        return TARGET_NOT_CREATED;
+    }
+    platform::dos_exact_path(target_dir.c_str(), target_name, write_path);
     panels::query_disk_space(target_drive);  // selects the target drive
     if (panels::disk_space.free_space < size) return NO_FREE_SPACE;
-
     // Up to one chunk a read: a file of at most a chunk takes one read and one write, and only
     // a larger one shows its percentage and looks for ESC.
     uint8_t* buffer = ui::work_buffer.data();
@@ -123,11 +129,14 @@ int copy_data(const std::string& source_path, const std::string& write_path, boo
 }
 
 // A link is copied as a link: a new one with the same target text, never what it leads to.
-int copy_link(const std::string& source_path, const std::string& write_path, bool fresh) {
+int copy_link(const std::string& source_path, const std::string& target_dir,
+              const std::string& target_name, bool fresh) {
     std::string text;
     if (platform::dos_read_link(source_path.c_str(), text) != 0) return SOURCE_NOT_OPENED;
+    std::string write_path;
     uint8_t old = 0;
-    if (platform::dos_get_attributes(write_path.c_str(), old) == 0) {
+    if (platform::dos_exact_path(target_dir.c_str(), target_name, write_path) &&
+        platform::dos_get_attributes(write_path.c_str(), old) == 0) {
         // The link itself under another path, or a directory: neither can be replaced.
         if (fresh || platform::dos_same_entry(source_path.c_str(), write_path.c_str()) ||
             (old & (platform::ATTR_DIRECTORY | platform::ATTR_LINK)) == platform::ATTR_DIRECTORY)
@@ -143,15 +152,17 @@ int copy_link(const std::string& source_path, const std::string& write_path, boo
             return TARGET_NOT_CREATED;
         }
     }
-    return platform::dos_make_link(write_path.c_str(), text) == 0 ? COPIED : TARGET_NOT_CREATED;
+    return platform::dos_make_link_exact(target_dir.c_str(), target_name, text) == 0
+               ? COPIED
+               : TARGET_NOT_CREATED;
 }
 
-int copy_entry(const std::string& source_path, const std::string& write_path, bool fresh,
-               int progress_x, CopyReport& report) {
+int copy_entry(const std::string& source_path, const std::string& target_dir,
+               const std::string& target_name, bool fresh, int progress_x, CopyReport& report) {
     uint8_t a = 0;
     if (platform::dos_get_attributes(source_path.c_str(), a) == 0 && (a & platform::ATTR_LINK))
-        return copy_link(source_path, write_path, fresh);
-    return copy_data(source_path, write_path, fresh, progress_x, report);
+        return copy_link(source_path, target_dir, target_name, fresh);
+    return copy_data(source_path, target_dir, target_name, fresh, progress_x, report);
 }
 
 // The first temporary name that no entry of the directory answers to (as a host name in any
@@ -159,10 +170,11 @@ int copy_entry(const std::string& source_path, const std::string& write_path, bo
 // is free.
 std::string free_temporary(const std::string& dir) {
     for (int n = 0; n < MAX_TEMPORARY_NUMBER; ++n) {
+        std::string name = TEMPORARY_STEM + (n ? std::to_string(n) : "") + TEMPORARY_EXTENSION;
         std::string path = dir;
-        path_join(path, TEMPORARY_STEM + (n ? std::to_string(n) : "") + TEMPORARY_EXTENSION);
+        path_join(path, name);
         uint8_t a = 0;
-        if (platform::dos_get_attributes(path.c_str(), a) != 0) return path;
+        if (platform::dos_get_attributes(path.c_str(), a) != 0) return name;
     }
     return {};
 }
@@ -182,39 +194,10 @@ int copy_file(const std::string& name, const std::string& source_dir, const std:
     r = CopyReport{};
     std::string source_path = source_dir;
     path_join(source_path, name);
-    std::string target_path = target_dir;
-    path_join(target_path, name);
-
-    // Long-name mode keeps the host name whenever the 8.3 name is not the name itself.
-    std::string long_name, alias;
-    bool renamed_after = false;
-    if (long_names_on() && find_names(source_path, long_name, alias) && long_name != name) {
-        std::string wanted = target_dir;
-        path_join(wanted, long_name);
-        std::string found_long, found_alias;
-        bool plain = long_name.find_first_of("\\/") == std::string::npos;
-        // Written straight under the long name when that names no other entry (a case twin,
-        // an alias owner); otherwise under a free 8.3 name, renamed at the end.
-        if (plain && (!find_names(wanted, found_long, found_alias) || found_long == long_name)) {
-            target_path = wanted;
-        } else {
-            renamed_after = true;
-            for (int i = 0; config::file_exists(target_path.c_str()); ++i) {
-                if (i == MAX_ALIAS_BUMPS) return TARGET_NOT_CREATED;
-                target_path.back() = char(target_path.back() + 1);
-            }
-        }
-    }
-
-    int outcome = copy_entry(source_path, target_path, false, progress_column(name), r);
-    if (outcome != COPIED || !renamed_after) return outcome;
-    std::string wanted = target_dir;
-    path_join(wanted, long_name);
-    if (platform::lfn_rename(target_path.c_str(), wanted.c_str()) != 0) {
-        r.left_as = target_path.substr(target_path.rfind('\\') + 1);
-        return NOT_RENAMED;
-    }
-    return COPIED;
+    // The copy is the entry of the source's own host name, in either mode: an 8.3 alias or a
+    // case twin in the target directory is another entry.
+    return copy_entry(source_path, target_dir, long_name_of(source_path, name), false,
+                      progress_column(name), r);
 }
 
 int copy_file_as(const std::string& name, const std::string& new_name,
@@ -222,29 +205,29 @@ int copy_file_as(const std::string& name, const std::string& new_name,
     CopyReport local;
     CopyReport& r = report ? *report : local;
     r = CopyReport{};
-    std::string source_path = source_dir, new_path = target_dir;
+    std::string source_path = source_dir;
     path_join(source_path, name);
-    path_join(new_path, new_name);
-    const std::string temporary = free_temporary(target_dir);
-    if (temporary.empty()) return TARGET_NOT_CREATED;
-    int outcome = copy_entry(source_path, temporary, true, progress_column(name), r);
+    const std::string temporary_name = free_temporary(target_dir);
+    if (temporary_name.empty()) return TARGET_NOT_CREATED;
+    int outcome =
+        copy_entry(source_path, target_dir, temporary_name, true, progress_column(name), r);
+    std::string temporary;
+    const bool made = platform::dos_exact_path(target_dir.c_str(), temporary_name, temporary);
     // An incomplete copy leaves no scratch file (ESC has removed it already).
-    if (outcome == NO_FREE_SPACE || outcome == READ_ERROR || outcome == WRITE_ERROR)
-        discard(temporary);
+    if (outcome == NO_FREE_SPACE || outcome == READ_ERROR || outcome == WRITE_ERROR) {
+        if (made) discard(temporary);
+    }
     if (outcome != COPIED) return outcome;
+    if (!made) return NOT_RENAMED;
     // Only a complete copy replaces an old file of the new name.
-    const bool lfn = long_names_on();
-    auto remove = [lfn](const std::string& p) {
-        return lfn ? platform::lfn_delete_file(p.c_str()) : platform::dos_delete(p.c_str());
+    auto put_in_place = [&] {
+        return platform::dos_rename_exact(temporary.c_str(), target_dir.c_str(), new_name) == 0;
     };
-    auto rename = [lfn](const std::string& from, const std::string& to) {
-        return lfn ? platform::lfn_rename(from.c_str(), to.c_str())
-                   : platform::dos_rename(from.c_str(), to.c_str());
-    };
-    if (lfn) remove(new_path);
-    if (rename(temporary, new_path) == 0) return COPIED;
-    remove(new_path);
-    if (rename(temporary, new_path) == 0) return COPIED;
+    if (put_in_place()) return COPIED;
+    std::string old_path;
+    if (platform::dos_exact_path(target_dir.c_str(), new_name, old_path))
+        platform::dos_delete(old_path.c_str());
+    if (put_in_place()) return COPIED;
     discard(temporary);
     return NOT_RENAMED;
 }

@@ -1,6 +1,8 @@
 #include "fileops/long_names.h"
 
 #include "config/settings.h"
+#include "fileops/paths.h"
+#include "platform/dos.h"
 #include "platform/lfn.h"
 
 namespace fileops {
@@ -21,5 +23,12 @@ std::string long_name_of(const std::string& path, const std::string& fallback) {
 }
 
 bool long_names_on() { return config::current().settings.win_long_names == 1; }
+
+std::string typed_host_name(std::string& dir, const std::string& typed) {
+    std::string name = typed, host;
+    split_typed_name(dir, name);
+    if (long_names_on() || !platform::dos_host_name_in(dir.c_str(), name, host)) return name;
+    return host;
+}
 
 }  // namespace fileops

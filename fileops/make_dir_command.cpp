@@ -7,7 +7,6 @@
 #include "panels/panel_display.h"
 #include "panels/panel_state.h"
 #include "platform/dos.h"
-#include "platform/lfn.h"
 #include "screen/skin_sheet.h"
 #include "ui/pressed_button.h"
 #include "ui/status_line.h"
@@ -24,11 +23,11 @@ void make_directory() {
                            ui::KeyReading::NameDialog);
         if (!answer.accepted || answer.text.empty()) return;
         const std::string& dir = panels::panel[panels::active_panel].path;
-        std::string path = dir;
-        path_join(path, answer.text);
-        int result = long_names ? platform::lfn_make_dir(path.c_str())
-                                : platform::dos_make_dir(path.c_str());
-        if (result == 0) return;
+        // The new directory has the name typed, exactly: an alias or another case of it in the
+        // directory belongs to another entry.
+        std::string where = dir;
+        const std::string name = typed_host_name(where, answer.text);
+        if (platform::dos_make_dir_exact(where.c_str(), name) == 0) return;
         bool floppy = !dir.empty() && (dir[0] == 'A' || dir[0] == 'B');
         ui::status_text(floppy ? "Error: Can't make directory! Write protected disk?"
                                : "Error: Can't make directory!");

@@ -13,7 +13,6 @@
 #include "panels/panel_display.h"
 #include "panels/panel_state.h"
 #include "platform/dos.h"
-#include "platform/lfn.h"
 #include "screen/pointer.h"
 #include "ui/pressed_button.h"
 #include "ui/status_line.h"
@@ -35,27 +34,19 @@ struct Mover {
     bool same_drive;
 
     // One file from `from` into `to`: renamed on one drive, copied across drives and across the
-    // host file systems that one drive can span.
+    // host file systems that one drive can span. The file keeps its host name in either mode;
+    // what only answers to it by alias or case is another entry.
     FileMove move_file(const std::string& name, const std::string& from, const std::string& to,
                        CopyReport& report) {
         if (same_drive) {
-            int renamed = rename_into(name, from, to);
+            std::string source = from;
+            path_join(source, name);
+            const std::string host_name = long_name_of(source, name);
+            int renamed = platform::dos_rename_exact(source.c_str(), to.c_str(), host_name);
             if (renamed == 0) return {COPIED, false};
             if (renamed != platform::DOS_NOT_SAME_DEVICE) return {NOT_MOVED, false};
         }
         return {copy_file(name, from, to, &report), true};
-    }
-
-    static int rename_into(const std::string& name, const std::string& from,
-                           const std::string& to) {
-        std::string source = from, target = to;
-        path_join(source, name);
-        if (long_names_on()) {
-            path_join(target, long_name_of(source, name));
-            return platform::lfn_rename(source.c_str(), target.c_str());
-        }
-        path_join(target, name);
-        return platform::dos_rename(source.c_str(), target.c_str());
     }
 
     // After a complete copy the source goes; false (the command stops) when it cannot.
@@ -79,11 +70,6 @@ struct Mover {
                  const CopyReport& report) {
         ++t.files;
         t.bytes += report.bytes;
-        if (moved.outcome == NOT_RENAMED) {
-            std::string source = from;
-            path_join(source, name);
-            note_not_renamed(t, name, long_name_of(source, name), report);
-        }
         return !moved.copied || remove_source(name, from);
     }
 };
@@ -123,7 +109,7 @@ struct MoveTree : TreeHooks {
             t.stop = Stop::Escape;
             return Visit::Stop;
         }
-        if (moved.outcome == COPIED || moved.outcome == NOT_RENAMED)
+        if (moved.outcome == COPIED)
             return m.arrived(moved, name, path, report) ? Visit::Next : Visit::Stop;
         // The file stays where it is, uncounted; the walk goes past it.
         return tree_file_error(t, moved.outcome, name) ? Visit::Next : Visit::Stop;
@@ -162,7 +148,7 @@ void move_one_file(Mover& m, const std::string& name, uint64_t listed_size) {
         t.stop = Stop::Escape;
         return;
     }
-    if (moved.outcome != COPIED && moved.outcome != NOT_RENAMED) {
+    if (moved.outcome != COPIED) {
         top_level_file_error(t, moved.outcome, name);
         return;
     }

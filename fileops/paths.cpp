@@ -14,4 +14,11 @@ void path_up(std::string& path) {
     if (path.size() == 2) path += '\\';
 }
 
+void split_typed_name(std::string& dir, std::string& name) {
+    size_t cut = name.rfind('\\');
+    if (cut == std::string::npos) return;
+    path_join(dir, name.substr(0, cut));
+    name.erase(0, cut + 1);
+}
+
 }  // namespace fileops

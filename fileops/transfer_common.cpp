@@ -12,7 +12,6 @@
 #include "platform/bios.h"
 #include "platform/dos.h"
 #include "platform/dos_identity.h"
-#include "platform/lfn.h"
 #include "platform/utf8.h"
 #include "screen/pointer.h"
 #include "ui/status_line.h"
@@ -66,12 +65,6 @@ bool plain_directory(const std::string& path) {
     uint8_t a = 0;
     return platform::dos_get_attributes(path.c_str(), a) == 0 && (a & platform::ATTR_DIRECTORY) &&
            !(a & platform::ATTR_LINK);
-}
-
-void replace_final_component(std::string& path, const std::string& name) {
-    size_t slash = path.rfind('\\');
-    if (slash != std::string::npos && slash >= 2) path.erase(slash + 1);
-    path += name;
 }
 
 // A message cut to what the status line shows, marking the cut.
@@ -183,14 +176,9 @@ bool tree_file_error(TransferState& t, int outcome, const std::string& name) {
     return false;
 }
 
-void note_not_renamed(TransferState& t, const std::string& name, const std::string& new_name,
-                      const CopyReport& report) {
-    if (!t.late_error.empty()) return;
-    if (t.kind == Transfer::CopyAs)
+void note_not_renamed(TransferState& t, const std::string& name, const std::string& new_name) {
+    if (t.late_error.empty())
         t.late_error = fitted("Error: Can't rename the copy of " + name + " to " + new_name + ".");
-    else
-        t.late_error =
-            fitted("Error: Can't give " + report.left_as + " its long name " + new_name + ".");
 }
 
 bool into_itself(const std::string& source, const std::string& target) {
@@ -210,41 +198,22 @@ bool into_itself(const std::string& source, const std::string& target) {
 }
 
 bool make_target_directory(TransferState& t, const std::string& source_dir,
-                           const std::string& long_name) {
+                           const std::string& host_name) {
     uint8_t attributes = 0;
     platform::dos_get_attributes(source_dir.c_str(), attributes);
-    bool made = true;
-    if (long_names_on()) {
-        std::string wanted = t.target;
-        replace_final_component(wanted, long_name);
-        std::string found_long, found_alias;
-        bool found = find_names(wanted, found_long, found_alias);
-        if (!found) {
-            made = platform::lfn_make_dir(wanted.c_str()) == 0;
-            if (made) ++t.dirs;
-            found = made && find_names(wanted, found_long, found_alias);
-        }
-        if (found && found_long == long_name && plain_directory(wanted)) {
-            if (!found_alias.empty()) replace_final_component(t.target, found_alias);
-        } else if (made) {
-            // The name belongs to another entry (a file, a link, a case twin): the tree goes
-            // under its 8.3 name instead, and the end says so.
-            if (!plain_directory(t.target)) {
-                made = platform::dos_make_dir(t.target.c_str()) == 0;
-                if (made) ++t.dirs;
-            }
-            if (made && t.late_error.empty())
-                t.late_error = fitted("Error: Can't give " + final_component(t.target) +
-                                      " its long name " + long_name + ".");
-        }
-    } else if (!plain_directory(t.target)) {
-        made = platform::dos_make_dir(t.target.c_str()) == 0;
-        if (made) ++t.dirs;
+    // The directory of that host name exactly, in either mode: an entry that only answers to it
+    // by alias or case is another directory, never merged into.
+    std::string parent = t.target, path;
+    path_up(parent);
+    if (!platform::dos_exact_path(parent.c_str(), host_name, path)) {
+        if (platform::dos_make_dir_exact(parent.c_str(), host_name) == 0) ++t.dirs;
+        platform::dos_exact_path(parent.c_str(), host_name, path);
     }
-    if (!made || !plain_directory(t.target)) {
+    if (path.empty() || !plain_directory(path)) {
         t.stop = Stop::DirectoryNotMade;
         return false;
     }
+    t.target = path;
     // Read-only waits for the end of the directory: files must still go in.
     panels::check_drive(drive_letter(t.target));
     platform::dos_set_attributes(t.target.c_str(), attributes & 0x26);

@@ -52,18 +52,17 @@ void top_level_file_error(TransferState& t, int outcome, const std::string& name
 // A file error inside a tree: the message waits for a key. True to go on; false when the
 // command ends (ESC, or no free space).
 bool tree_file_error(TransferState& t, int outcome, const std::string& name);
-// Outcome 20 noted for the end; `report` tells under which name a copy stayed.
-void note_not_renamed(TransferState& t, const std::string& name, const std::string& new_name,
-                      const CopyReport& report);
+// Outcome 20 of COPY AS noted for the end.
+void note_not_renamed(TransferState& t, const std::string& name, const std::string& new_name);
 
 // Into itself: the target is the source, lies below it, or reaches into it through a link.
 bool into_itself(const std::string& source, const std::string& target);
 
-// The directory of the target path, made when missing (dirs + 1) and given the attributes of
-// `source_dir`. In long-name mode it is named `long_name` and the target path's last component
-// becomes its 8.3 alias. False (with the stop reason set) when it cannot be made.
+// The directory `host_name` beside the target path's last component (which it replaces, as its
+// 8.3 name), made when missing (dirs + 1) and given the attributes of `source_dir`. False (with
+// the stop reason set) when it cannot be made or the name is not a directory's.
 bool make_target_directory(TransferState& t, const std::string& source_dir,
-                           const std::string& long_name);
+                           const std::string& host_name);
 // A read-only source directory's target gets its read-only bit once its files are in.
 void finish_target_directory(const std::string& source_dir, const std::string& target_dir);
 

@@ -222,6 +222,10 @@ const Entry* find_entry(const Listing& listing, std::string_view name) {
         if (it != listing.by_short.end() && !listing.entries[it->second].removed)
             return &listing.entries[it->second];
     }
+    return find_host_entry(listing, name);
+}
+
+const Entry* find_host_entry(const Listing& listing, std::string_view name) {
     if (const Entry* e = find_exact_entry(listing, name)) return e;
     if (!listing.has_upper_index) {
         listing.by_upper.reserve(listing.entries.size());

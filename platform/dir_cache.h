@@ -55,6 +55,8 @@ std::shared_ptr<Listing> kept_listing(const std::string& dir);
 // An entry by 8.3 name (any case), exact host name, or host name in any case, in that order.
 const Entry* find_entry(const Listing& listing, std::string_view name);
 const Entry* find_exact_entry(const Listing& listing, std::string_view host_name);
+// An entry by host name: the exact one, else one that differs only in ASCII case; never by alias.
+const Entry* find_host_entry(const Listing& listing, std::string_view name);
 // Sizes, dates and attributes of every entry, taken again when older than a second.
 void ensure_details(Listing& listing);
 // The layer changed one entry's data (written, attributes set): take it again.

@@ -57,6 +57,23 @@ int dos_set_attributes(const char* path, uint8_t attributes);   // 0 or -1
 int dos_read_link(const char* path, std::string& target);
 int dos_make_link(const char* path, const std::string& target);
 
+// --- entries by host name (this platform's extension) --------------------------------
+// `host_name` is given apart from its directory `dir` (a DOS path) and names only the entry of
+// exactly that host name: an entry that has it as its 8.3 alias, or in another case, is never
+// taken for it. So a copy or a new directory lands on no entry it was not given.
+// `dir` + "\" + the 8.3 name of that entry: a path that names it and no other. False when
+// `dir` holds no entry of that host name.
+bool dos_exact_path(const char* dir, const std::string& host_name, std::string& out);
+int dos_create_exact(const char* dir, const std::string& host_name);    // as dos_create
+int dos_make_dir_exact(const char* dir, const std::string& host_name);  // as dos_make_dir
+int dos_make_link_exact(const char* dir, const std::string& host_name,
+                        const std::string& target);  // as dos_make_link
+// `from` renamed to `host_name` in `dir`; -1 when another entry has that host name.
+int dos_rename_exact(const char* from, const char* dir, const std::string& host_name);
+// The host name of `dir` that a typed name means: an entry's exact host name, else one that
+// differs from it only in ASCII case. False when none (8.3 aliases are not looked at).
+bool dos_host_name_in(const char* dir, const std::string& name, std::string& host_name);
+
 // --- listings ------------------------------------------------------------------------
 struct FindData {
     uint8_t attributes = 0;

@@ -68,6 +68,56 @@ bool changed_names(const DosPath& p) {
     return true;
 }
 
+int create_at(const DosPath& p) {
+    if (p.read_only || p.parts.empty()) return -1;
+    if (p.exists) {
+        struct stat st {};
+        if (stat(p.host.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || read_only_file(st)) return -1;
+        return remember(open_regular(p.host, O_RDWR | O_TRUNC), p);
+    }
+    std::string name = p.parts.back();
+    if (name.empty() || name == "." || name == "..") return -1;
+    timespec before = directory_modified(p.parent);
+    int fd = open_regular(p.host, O_RDWR | O_CREAT | O_EXCL, 0666);
+    if (fd >= 0) add_entry(p.parent, name, before);
+    return remember(fd, p);
+}
+
+int make_dir_at(const DosPath& p) {
+    if (p.exists || p.read_only || p.parts.empty()) return -1;
+    const std::string& name = p.parts.back();
+    if (name.empty() || name == "." || name == "..") return -1;
+    timespec before = directory_modified(p.parent);
+    if (mkdir(p.host.c_str(), 0777) != 0) return -1;
+    add_entry(p.parent, name, before);
+    return 0;
+}
+
+// `b` is where the entry goes; `name` the host name it gets there.
+int rename_to(const DosPath& a, const DosPath& b, const std::string& name) {
+    if (!a.exists || a.parts.empty() || b.parts.empty()) return -1;
+    if (a.read_only || b.read_only) return -1;
+    if (a.drive != b.drive) return DOS_NOT_SAME_DEVICE;
+    if (name.empty() || name == "." || name == "..") return -1;
+    std::string target = b.parent + (b.parent == "/" ? "" : "/") + name;
+    if (b.exists) {
+        // Only a change of case of the same entry may land on an existing name.
+        if (b.host != a.host) return -1;
+        if (target == a.host) return 0;
+        if (rename(a.host.c_str(), target.c_str()) != 0) return rename_failure();
+    } else if (renameat2(AT_FDCWD, a.host.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) !=
+               0) {
+        if (errno != EINVAL && errno != ENOSYS) return rename_failure();
+        struct stat st {};
+        if (lstat(target.c_str(), &st) == 0) return -1;
+        if (rename(a.host.c_str(), target.c_str()) != 0) return rename_failure();
+    }
+    changed_names(a);
+    changed_names(b);
+    forget_listing(a.host);
+    return 0;
+}
+
 }  // namespace
 
 int dos_open(const char* path, OpenMode mode) {
@@ -83,18 +133,12 @@ int dos_open(const char* path, OpenMode mode) {
 
 int dos_create(const char* path) {
     DosPath p;
-    if (!resolve_path(path, p) || p.read_only || p.parts.empty()) return -1;
-    if (p.exists) {
-        struct stat st {};
-        if (stat(p.host.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || read_only_file(st)) return -1;
-        return remember(open_regular(p.host, O_RDWR | O_TRUNC), p);
-    }
-    std::string name = p.parts.back();
-    if (name.empty() || name == "." || name == "..") return -1;
-    timespec before = directory_modified(p.parent);
-    int fd = open_regular(p.host, O_RDWR | O_CREAT | O_EXCL, 0666);
-    if (fd >= 0) add_entry(p.parent, name, before);
-    return remember(fd, p);
+    return resolve_path(path, p) ? create_at(p) : -1;
+}
+
+int dos_create_exact(const char* dir, const std::string& host_name) {
+    DosPath p;
+    return resolve_exact(dir, host_name, p) ? create_at(p) : -1;
 }
 
 int64_t dos_read(int handle, void* buffer, size_t count) {
@@ -156,40 +200,24 @@ int dos_delete(const char* path) {
 
 int dos_rename(const char* from, const char* to) {
     DosPath a, b;
-    if (!resolve_path(from, a) || !a.exists || a.parts.empty()) return -1;
-    if (!resolve_path(to, b) || b.parts.empty()) return -1;
-    if (a.read_only || b.read_only) return -1;
-    if (a.drive != b.drive) return DOS_NOT_SAME_DEVICE;
-    std::string name = written_name(to);
-    if (name.empty() || name == "." || name == "..") return -1;
-    std::string target = b.parent + (b.parent == "/" ? "" : "/") + name;
-    if (b.exists) {
-        // Only a change of case of the same entry may land on an existing name.
-        if (b.host != a.host) return -1;
-        if (target == a.host) return 0;
-        if (rename(a.host.c_str(), target.c_str()) != 0) return rename_failure();
-    } else if (renameat2(AT_FDCWD, a.host.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) !=
-               0) {
-        if (errno != EINVAL && errno != ENOSYS) return rename_failure();
-        struct stat st {};
-        if (lstat(target.c_str(), &st) == 0) return -1;
-        if (rename(a.host.c_str(), target.c_str()) != 0) return rename_failure();
-    }
-    changed_names(a);
-    changed_names(b);
-    forget_listing(a.host);
-    return 0;
+    if (!resolve_path(from, a) || !resolve_path(to, b)) return -1;
+    return rename_to(a, b, written_name(to));
+}
+
+int dos_rename_exact(const char* from, const char* dir, const std::string& host_name) {
+    DosPath a, b;
+    if (!resolve_path(from, a) || !resolve_exact(dir, host_name, b)) return -1;
+    return rename_to(a, b, host_name);
 }
 
 int dos_make_dir(const char* path) {
     DosPath p;
-    if (!resolve_path(path, p) || p.exists || p.read_only || p.parts.empty()) return -1;
-    const std::string& name = p.parts.back();
-    if (name.empty() || name == "." || name == "..") return -1;
-    timespec before = directory_modified(p.parent);
-    if (mkdir(p.host.c_str(), 0777) != 0) return -1;
-    add_entry(p.parent, name, before);
-    return 0;
+    return resolve_path(path, p) ? make_dir_at(p) : -1;
+}
+
+int dos_make_dir_exact(const char* dir, const std::string& host_name) {
+    DosPath p;
+    return resolve_exact(dir, host_name, p) ? make_dir_at(p) : -1;
 }
 
 int dos_remove_dir(const char* path) {

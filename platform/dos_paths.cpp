@@ -171,6 +171,50 @@ bool resolve_directory_of(const char* path, DosPath& dir, std::string& last) {
     return dir.exists;
 }
 
+bool resolve_exact(const char* dir, const std::string& host_name, DosPath& out) {
+    if (host_name.empty() || host_name == "." || host_name == ".." ||
+        host_name.find('/') != std::string::npos || host_name.find('\0') != std::string::npos)
+        return false;
+    DosPath d;
+    if (!resolve_path(dir, d) || !d.exists) return false;
+    out = d;
+    out.parent = d.host;
+    out.parts.push_back(host_name);
+    out.host = d.host + (d.host == "/" ? "" : "/") + host_name;
+    // The file system decides: where it ignores case itself, the other case is the same entry.
+    struct stat st {};
+    out.exists = lstat(out.host.c_str(), &st) == 0;
+    return true;
+}
+
+bool dos_exact_path(const char* dir, const std::string& host_name, std::string& out) {
+    DosPath p;
+    if (!resolve_exact(dir, host_name, p) || !p.exists) return false;
+    if (dir[0] == '/') {
+        // A host path takes an existing name exactly.
+        out = p.host;
+        return true;
+    }
+    std::shared_ptr<Listing> listing = get_listing(p.parent);
+    const Entry* e = listing ? find_exact_entry(*listing, host_name) : nullptr;
+    // Its 8.3 name is unique in the directory and found before any other reading of the name.
+    if (!e || e->short_name.empty()) return false;
+    out = dir;
+    if (out.back() != '\\' && out.back() != '/' && out.back() != ':') out += '\\';
+    out += e->short_name;
+    return true;
+}
+
+bool dos_host_name_in(const char* dir, const std::string& name, std::string& host_name) {
+    DosPath d;
+    if (!resolve_path(dir, d) || !d.exists) return false;
+    std::shared_ptr<Listing> listing = get_listing(d.host);
+    const Entry* e = listing ? find_host_entry(*listing, name) : nullptr;
+    if (!e) return false;
+    host_name = e->name;
+    return true;
+}
+
 std::string short_name_in(const std::string& dir, const std::string& host_name) {
     std::shared_ptr<Listing> listing = get_listing(dir);
     const Entry* e = listing ? find_exact_entry(*listing, host_name) : nullptr;

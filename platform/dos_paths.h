@@ -20,6 +20,10 @@ struct DosPath {
 bool resolve_path(const char* path, DosPath& out);
 // Resolves all but the last component, which comes back as written (a pattern, say).
 bool resolve_directory_of(const char* path, DosPath& dir, std::string& last);
+// The entry of the directory `dir` whose host name is exactly `host_name`, existing or new: an
+// entry that has that name as its 8.3 alias or in another case never stands in for it. False
+// when `dir` is not found or `host_name` cannot be the name of an entry.
+bool resolve_exact(const char* dir, const std::string& host_name, DosPath& out);
 
 // "DIR\SUB" for host names below a drive's root (8.3 names where the entries exist).
 std::string dos_form_of_parts(char drive, const std::vector<std::string>& parts);

@@ -150,17 +150,6 @@ TEST(Copy, TreesDeeperThanFiftyLevels) {
     EXPECT_EQ(box.read_file("d" + deep.substr(1) + "/f.txt"), "f");
 }
 
-TEST(Copy, CaseTwinsBothArriveAndTheOneThatLostItsNameIsReported) {
-    e2e::Sandbox box;
-    drives(box);
-    box.write_file("c/T/README", "upper");
-    box.write_file("c/T/readme", "lower");
-    auto r = box.run(RIGHT_TO_D + row(0) + COPY + STATUS);
-    EXPECT_EQ(r.read_at(23, 3), line70("Error: Can't give README~1 its long name readme."));
-    EXPECT_EQ(box.read_file("d/T/README"), "upper");
-    EXPECT_EQ(box.read_file("d/T/README~1"), "lower");
-}
-
 // Links in a tree and selected ones: each arrives as a new link with the same target text,
 // dangling or not, and nothing behind a link is copied or moved.
 TEST(Transfer, LinksArriveAsLinksAndWhatTheyLeadToStays) {

@@ -95,9 +95,13 @@ TEST_F(CopyEngine, FailuresReportTheirOutcomeAndLeaveWhatTheTableSays) {
     EXPECT_EQ(copy_file("MISSING", "C:\\", "D:\\"), SOURCE_NOT_OPENED);
     EXPECT_EQ(copy_file("A.TXT", "C:\\", "E:\\"), TARGET_NOT_CREATED);
     EXPECT_FALSE(exists("e/A.TXT"));
-    // A directory in the target's place cannot be replaced by a file.
+    // A directory in the target's place cannot be replaced by a file, and keeps its attributes.
     make_dir("d/A.TXT");
+    ASSERT_EQ(setxattr(path("d/A.TXT").c_str(), "user.DOSATTRIB", "0x06", 4, 0), 0);
     EXPECT_EQ(copy_file("A.TXT", "C:\\", "D:\\"), TARGET_NOT_CREATED);
+    uint8_t a = 0;
+    ASSERT_EQ(platform::dos_get_attributes("D:\\A.TXT", a), 0);
+    EXPECT_EQ(a, platform::ATTR_DIRECTORY | platform::ATTR_HIDDEN | platform::ATTR_SYSTEM);
     // Copying a file onto itself through a second drive would truncate it: refused.
     map("D=" + path("c") + ";");
     EXPECT_EQ(copy_file("A.TXT", "C:\\", "D:\\"), TARGET_NOT_CREATED);
@@ -222,32 +226,38 @@ TEST_F(CopyEngine, NoFreeSpaceLeavesAnEmptyTargetAndUsesTheRealSize) {
     EXPECT_EQ(read_file("d/HUGE.BIN"), "");
 }
 
-TEST_F(CopyEngine, LongNamesAreKeptAndAnUnrelatedAliasOwnerIsUntouched) {
-    write_file("c/Long File Name.text", "long");
-    write_file("c/Ab c.txt", "short long name");
-    write_file("d/Long File Other.text", "unrelated");  // its alias: LONGFI~1.TEX
-    EXPECT_EQ(copy_file("LONGFI~1.TEX", "C:\\", "D:\\"), COPIED);
-    EXPECT_EQ(read_file("d/Long File Name.text"), "long");
-    EXPECT_EQ(read_file("d/Long File Other.text"), "unrelated");
-    EXPECT_EQ(copy_file("ABC~1.TXT", "C:\\", "D:\\"), COPIED);
-    EXPECT_EQ(read_file("d/Ab c.txt"), "short long name");
-    // In 8.3 mode the copy is made under the name given.
-    config::current().settings.win_long_names = 0;
-    make_dir("d/SUB");
-    EXPECT_EQ(copy_file("LONGFI~1.TEX", "C:\\", "D:\\SUB"), COPIED);
-    EXPECT_EQ(read_file("d/SUB/LONGFI~1.TEX"), "long");
-}
-
-TEST_F(CopyEngine, ACaseTwinKeepsItsDataUnderABumpedNameAndReportsIt) {
-    write_file("c/readme", "lower");
-    write_file("d/README", "upper twin");
-    write_file("d/READMF", "in the way of the first bump");
-    CopyReport r;
-    EXPECT_EQ(copy_file("README", "C:\\", "D:\\", &r), NOT_RENAMED);
-    EXPECT_EQ(read_file("d/README"), "upper twin");
-    EXPECT_EQ(read_file("d/READMF"), "in the way of the first bump");
-    EXPECT_EQ(r.left_as, "READMG");
-    EXPECT_EQ(read_file("d/READMG"), "lower");
+// The copy is the entry of the source's host name, in both modes; entries that only answer to
+// that name by 8.3 alias or in another case keep their data.
+TEST_F(CopyEngine, TheTargetIsTheEntryOfTheSourcesOwnHostName) {
+    struct Case {
+        const char* source;               // host name in c/, alone there
+        const char* listed;               // its 8.3 name
+        std::vector<const char*> others;  // already in d/, unrelated
+    } cases[] = {
+        {"Long File Name.text", "LONGFI~1.TEX", {"Long File Other.text"}},
+        {"longfi~1.tex", "LONGFI~1.TEX", {"Long File Other.text"}},
+        {"Ab c.txt", "ABC~1.TXT", {}},
+        {"readme", "README", {"README"}},
+        {"readme.txt", "README.TXT", {"README.TXT", "readme.txt"}},
+    };
+    for (int mode : {1, 0}) {
+        for (const Case& c : cases) {
+            std::filesystem::remove_all(path("c"));
+            std::filesystem::remove_all(path("d"));
+            make_dir("c");
+            make_dir("d");
+            for (const char* other : c.others) write_file(std::string("d/") + other, "unrelated");
+            write_file(std::string("c/") + c.source, "copied");
+            platform::dos_flush_cache();
+            config::current().settings.win_long_names = mode;
+            EXPECT_EQ(copy_file(c.listed, "C:\\", "D:\\"), COPIED) << c.source << mode;
+            EXPECT_EQ(read_file(std::string("d/") + c.source), "copied") << c.source << mode;
+            for (const char* other : c.others) {
+                if (std::string(other) == c.source) continue;
+                EXPECT_EQ(read_file(std::string("d/") + other), "unrelated") << other << mode;
+            }
+        }
+    }
 }
 
 TEST_F(CopyEngine, CopyAsGoesThroughATemporaryFile) {
@@ -257,6 +267,16 @@ TEST_F(CopyEngine, CopyAsGoesThroughATemporaryFile) {
     EXPECT_EQ(read_file("c/A.TXT"), "data");
     EXPECT_EQ(copy_file_as("A.TXT", "Copy of a.txt", "C:\\", "C:\\"), COPIED);
     EXPECT_EQ(read_file("c/Copy of a.txt"), "data");
+    // The new name is a host name: its case twin and the owner of it as an alias stay.
+    write_file("c/README.TXT", "twin");
+    write_file("c/readme.txt", "old");
+    write_file("c/Copy of b.txt", "alias owner");  // COPYOF~2.TXT
+    EXPECT_EQ(copy_file_as("A.TXT", "readme.txt", "C:\\", "C:\\"), COPIED);
+    EXPECT_EQ(copy_file_as("A.TXT", "COPYOF~2.TXT", "C:\\", "C:\\"), COPIED);
+    EXPECT_EQ(read_file("c/readme.txt"), "data");
+    EXPECT_EQ(read_file("c/README.TXT"), "twin");
+    EXPECT_EQ(read_file("c/COPYOF~2.TXT"), "data");
+    EXPECT_EQ(read_file("c/Copy of b.txt"), "alias owner");
     EXPECT_FALSE(exists("c/aswap_x.tmp"));
     // A read-only file of the new name cannot be replaced: outcome 20, no temporary left.
     write_file("c/KEEP.TXT", "keep");

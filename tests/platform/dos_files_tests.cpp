@@ -103,6 +103,43 @@ TEST_F(DosTree, NamesChangingOperations) {
     EXPECT_EQ(dos_rename("C:\\MISSING", "C:\\OTHER"), -1);
 }
 
+TEST_F(DosTree, ExactHostNamesNeverTakeAnAliasOrAnotherCase) {
+    write_file("c/Long File Name.txt", "long");  // LONGFI~1.TXT
+    write_file("c/README", "upper");
+    std::string p;
+    EXPECT_FALSE(dos_exact_path("C:\\", "longfi~1.txt", p));
+    EXPECT_FALSE(dos_exact_path("C:\\", "readme", p));
+    ASSERT_TRUE(dos_exact_path("C:\\", "Long File Name.txt", p));
+    EXPECT_EQ(p, "C:\\LONGFI~1.TXT");
+
+    int h = dos_create_exact("C:\\", "longfi~1.txt");
+    ASSERT_GE(h, 0);
+    EXPECT_EQ(dos_write(h, "look-alike", 10), 10);
+    dos_close(h);
+    EXPECT_EQ(read_file("c/longfi~1.txt"), "look-alike");
+    EXPECT_EQ(read_file("c/Long File Name.txt"), "long");
+    EXPECT_EQ(dos_make_dir_exact("C:\\", "readme"), 0);
+    EXPECT_EQ(dos_make_dir_exact("C:\\", "readme"), -1);
+    EXPECT_EQ(read_file("c/README"), "upper");
+
+    ASSERT_TRUE(dos_exact_path("C:\\", "longfi~1.txt", p));
+    EXPECT_NE(p, "C:\\LONGFI~1.TXT");
+    std::string dir;
+    ASSERT_TRUE(dos_exact_path("C:\\", "readme", dir));
+    EXPECT_EQ(dos_rename_exact(p.c_str(), dir.c_str(), "README"), 0);
+    EXPECT_EQ(read_file("c/readme/README"), "look-alike");
+    write_file("c/other", "o");
+    EXPECT_EQ(dos_rename_exact("C:\\OTHER", dir.c_str(), "README"), -1);  // taken exactly
+
+    // A typed name: the exact host name first, then another case; never an alias.
+    std::string host;
+    ASSERT_TRUE(dos_host_name_in("C:\\", "readme", host));
+    EXPECT_EQ(host, "readme");
+    ASSERT_TRUE(dos_host_name_in("C:\\", "ReadMe", host));
+    EXPECT_EQ(host, "README");
+    EXPECT_FALSE(dos_host_name_in("C:\\", "LONGFI~1.TXT", host));
+}
+
 TEST_F(DosTree, ReadOnlyFilesRefuseWritesUntilCleared) {
     write_file("c/locked", "keep");
     chmod(path("c/locked").c_str(), 0444);
