@@ -5,16 +5,9 @@
 #include <cstdint>
 #include <vector>
 
-namespace skin {
+#include "skin/layout.h"
 
-struct Rect {
-    int x, y, w, h;
-    int right() const { return x + w; }   // exclusive
-    int bottom() const { return y + h; }  // exclusive
-    bool contains(const Rect& o) const {
-        return o.x >= x && o.y >= y && o.right() <= right() && o.bottom() <= bottom();
-    }
-};
+namespace skin {
 
 struct Canvas {
     int w = 640, h = 480;
