@@ -14,13 +14,14 @@
 #include "screen/drawing.h"
 #include "screen/pointer.h"
 #include "screen/skin_sheet.h"
+#include "ui/pressed_button.h"
 #include "ui/status_line.h"
 #include "ui/work_buffer.h"
 
 namespace core {
 namespace {
 
-constexpr int ABOUT_X = 196, ABOUT_Y = 142, ABOUT_W = 248, ABOUT_H = 180;
+constexpr skin::Rect BOX = skin::place::ABOUT_BOX;
 
 bool long_names_on() { return config::current().settings.win_long_names == 1; }
 
@@ -47,10 +48,9 @@ void show_ready_line() {
 
 void about_box() {
     screen::hide_pointer();
-    screen::get_image(ui::work_buffer.data(), ABOUT_X, ABOUT_Y, ABOUT_W, ABOUT_H);
-    screen::draw_sheet_rect(screen::sheet1, 6, 77, 46, 17, 594, 0);
-    screen::put_image(screen::sheet_at(screen::sheet2, 392, 0), ABOUT_X, ABOUT_Y, ABOUT_W, ABOUT_H,
-                      screen::SCREEN_W);
+    screen::get_image(ui::work_buffer.data(), BOX.x, BOX.y, BOX.w, BOX.h);
+    screen::draw_sheet_rect(screen::sheet1, skin::s1::ABOUT_PRESSED, skin::place::ABOUT);
+    screen::draw_sheet_rect(screen::sheet2, skin::s2::ABOUT, BOX);
     screen::wait_release();
     for (;;) {
         track_pointer();
@@ -61,8 +61,8 @@ void about_box() {
         if (screen::pointer.mouse_buttons != 0) break;
     }
     screen::hide_pointer();
-    screen::put_image(ui::work_buffer.data(), ABOUT_X, ABOUT_Y, ABOUT_W, ABOUT_H, ABOUT_W);
-    screen::draw_sheet_rect(screen::sheet1, 594, 0, 46, 17, 594, 0);
+    screen::put_image(ui::work_buffer.data(), BOX.x, BOX.y, BOX.w, BOX.h, BOX.w);
+    screen::draw_sheet_rect(screen::sheet1, skin::place::ABOUT, skin::place::ABOUT);
     screen::wait_release();
 }
 
@@ -97,7 +97,7 @@ void show_long_name() {
 
 void exit_command() {
     screen::hide_pointer();
-    screen::put_image_keyed(screen::sheet_at(screen::sheet1, 7, 96), 0, 460, 127, 18);
+    ui::draw_pressed(ui::command_button(skin::place::EXIT));
 }
 
 }  // namespace core

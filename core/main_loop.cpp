@@ -214,9 +214,10 @@ void activate_panel(int p) {
         platform::dos_change_dir(path.c_str());
         screen::hide_pointer();
         active_panel = p;
-        int active_x = p == 1 ? 0 : 335, inactive_x = p == 1 ? 335 : 0;
-        screen::draw_sheet_rect(screen::sheet1, 5, 138, 264, 20, active_x, 17);
-        screen::draw_sheet_rect(screen::sheet1, 5, 159, 264, 20, inactive_x, 17);
+        const skin::Rect& active = p == 1 ? skin::place::LEFT_PATH_LINE : skin::place::RIGHT_PATH_LINE;
+        const skin::Rect& inactive = p == 1 ? skin::place::RIGHT_PATH_LINE : skin::place::LEFT_PATH_LINE;
+        screen::draw_sheet_rect(screen::sheet1, skin::s1::PATH_ACTIVE, active);
+        screen::draw_sheet_rect(screen::sheet1, skin::s1::PATH_INACTIVE, inactive);
         panels::draw_entry_list(2, panel[2].top);
         panels::draw_entry_list(1, panel[1].top);
         other_path_probed = 0;

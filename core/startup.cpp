@@ -72,7 +72,7 @@ int prepare_graphics() {
 
 void shut_down() {
     screen::hide_pointer();
-    screen::put_image(screen::sheet_at(screen::sheet1, 6, 56), 0, 0, 17, 17, screen::SCREEN_W);
+    screen::draw_sheet_rect(screen::sheet1, skin::s1::CLOSE_PRESSED, skin::place::CLOSE_BOX);
     screen::wait_release();
     screen::mouse_restore();
     platform::bios_set_text_mode();

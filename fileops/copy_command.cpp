@@ -26,10 +26,10 @@ const std::string BLANKS(11, ' ');
 
 // Captions of the name dialog; long-name mode draws them 4 pixels higher.
 ui::Caption file_caption() {
-    return {&screen::sheet1, 5, 180, 86, 12, 311, long_names_on() ? 140 : 144};
+    return {&screen::sheet1, skin::s1::NEW_FILE_NAME, {311, long_names_on() ? 140 : 144}};
 }
 ui::Caption dir_caption() {
-    return {&screen::sheet1, 192, 208, 84, 12, 312, long_names_on() ? 140 : 144};
+    return {&screen::sheet1, skin::s1::NEW_DIR_NAME, {312, long_names_on() ? 140 : 144}};
 }
 
 // The host name a COPY AS copy gets in `where` (the target directory, or one below it that the
@@ -163,7 +163,8 @@ void copy_one_file(TransferState& t, const std::string& name, uint64_t listed_si
 void copy_command(Transfer kind) {
     const bool as = kind == Transfer::CopyAs;
     screen::hide_pointer();
-    screen::draw_sheet_rect(screen::sheet2, 261, as ? 53 : 33, 127, 18, 256, 384);
+    screen::draw_sheet_rect(screen::sheet2, as ? skin::s2::COPY_AS_BUSY : skin::s2::COPY_BUSY,
+                            skin::place::COPY_CELL);
     pointer_frame();
 
     TransferState t;
@@ -183,7 +184,7 @@ void copy_command(Transfer kind) {
 
     screen::wait_release();
     screen::hide_pointer();
-    ui::draw_released(ui::command_button(2, 0));
+    ui::draw_released(ui::command_button(skin::place::COPY_CELL));
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ Outcome size_selected(const std::string& start, int64_t& files) {
 }  // namespace
 
 void directory_size() {
-    ui::run_pressed(ui::command_button(4, 0), [] {
+    ui::run_pressed(ui::command_button(skin::place::DIR_SIZE), [] {
         pointer_frame();
         const std::string start = panels::panel[panels::active_panel].path;
         ui::wipe_status_line();

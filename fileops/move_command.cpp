@@ -171,7 +171,7 @@ void move_entries(Mover& m) {
 
 void move_selected() {
     using namespace panels;
-    ui::run_pressed(ui::command_button(2, 3), [] {
+    ui::run_pressed(ui::command_button(skin::place::MOVE), [] {
         pointer_frame();
         TransferState t;
         t.kind = Transfer::Move;

@@ -15,12 +15,14 @@
 namespace panels {
 namespace {
 
-const ui::ButtonArt CLONE_RIGHT{305, 144, 30, 23, 166, 51, false};
-const ui::ButtonArt CLONE_LEFT{305, 244, 30, 23, 166, 76, false};
-const ui::ButtonArt SWAP{305, 167, 30, 77, 231, 51, false};
+using namespace skin;
+
+const ui::ButtonArt CLONE_RIGHT{place::CLONE_RIGHT, s1::CLONE_RIGHT_PRESSED};
+const ui::ButtonArt CLONE_LEFT{place::CLONE_LEFT, s1::CLONE_LEFT_PRESSED};
+const ui::ButtonArt SWAP{place::SWAP, s1::SWAP_PRESSED};
 
 ui::ButtonArt refresh_button(int p) {
-    return {p == 1 ? 264 : 599, 17, 41, 20, 25, 55, false};
+    return {p == 1 ? place::LEFT_REFRESH : place::RIGHT_REFRESH, s1::REFRESH_PRESSED};
 }
 
 // Everything about a panel that is drawn from memory alone.
@@ -34,13 +36,13 @@ void draw_whole_panel(int p) {
 
 void draw_swap_button() {
     screen::hide_pointer();
-    int sx = active_panel == 1 ? 262 : 305, sy = active_panel == 1 ? 51 : 167;
-    screen::put_image(screen::sheet_at(screen::sheet1, sx, sy), SWAP.x, SWAP.y, SWAP.w, SWAP.h,
-                      screen::SCREEN_W);
+    // The left panel active: the picture whose arrow points the other way.
+    if (active_panel == 1) screen::draw_sheet_rect(screen::sheet1, s1::SWAP_LEFT_ACTIVE, place::SWAP);
+    else ui::draw_released(SWAP);
 }
 
 void go_to_root() {
-    ui::run_pressed(ui::command_button(0, 1), [] {
+    ui::run_pressed(ui::command_button(place::ROOT), [] {
         PanelState& s = panel[active_panel];
         s.path = s.path.substr(0, 3);
         bool entered = platform::dos_change_dir(s.path.c_str()) == 0;

@@ -113,8 +113,10 @@ void drag_thumb(int p) {
 
 void jump(int p, bool to_first) {
     PanelState& s = panel[p];
-    int y = to_first ? 37 : 345;
-    ui::ButtonArt arrow{p == 1 ? 294 : 629, y, 11, 10, to_first ? 115 : 128, 58, false};
+    using namespace skin;
+    const Rect& at = to_first ? (p == 1 ? place::LEFT_TOP_ARROW : place::RIGHT_TOP_ARROW)
+                              : (p == 1 ? place::LEFT_BOTTOM_ARROW : place::RIGHT_BOTTOM_ARROW);
+    ui::ButtonArt arrow{at, to_first ? s1::TOP_ARROW_PRESSED : s1::BOTTOM_ARROW_PRESSED};
     screen::hide_pointer();
     ui::draw_pressed(arrow);
     s.top = to_first ? 0 : std::max(0, s.count - ROWS);

@@ -10,10 +10,14 @@
 namespace panels {
 namespace {
 
-// The four buttons at the top of the centre column, 20 pixels apart, as are their pictures.
-ui::ButtonArt centre_button(int index) {
-    return {305, 37 + 20 * index, 30, 20, 200, 51 + 20 * index, false};
-}
+// The four buttons at the top of the centre column.
+const ui::ButtonArt CENTRE_BUTTONS[] = {
+    {skin::place::ALL, skin::s1::ALL_PRESSED},
+    {skin::place::NONE_SELECTED, skin::s1::NONE_PRESSED},
+    {skin::place::INVERT, skin::s1::INV_PRESSED},
+    {skin::place::PATTERN, skin::s1::PAT_PRESSED},
+};
+ui::ButtonArt centre_button(int index) { return CENTRE_BUTTONS[index]; }
 constexpr int ALL = 0, NONE = 1, INVERT = 2, PATTERN = 3;
 
 void draw_after_change(int p) {
@@ -45,7 +49,7 @@ void invert_selection(int p) {
 
 void select_by_pattern() {
     int p = active_panel;
-    const ui::Caption caption{&screen::sheet1, 99, 221, 79, 15, 317, 144};
+    const ui::Caption caption{&screen::sheet1, skin::s1::ENTER_PATTERN, {317, 144}};
     ui::run_pressed(centre_button(PATTERN), [&] {
         ui::EntryAnswer answer =
             ui::text_entry(caption, "", ui::Editor::Appending, ui::KeyReading::Plain);

@@ -14,6 +14,9 @@ struct SavedRect {
     size_t offset = 0;
 };
 SavedRect save_rect(int x, int y, int w, int h, size_t offset = 0);   // hides the pointer first
+inline SavedRect save_rect(const skin::Rect& r, size_t offset = 0) {
+    return save_rect(r.x, r.y, r.w, r.h, offset);
+}
 void restore_rect(const SavedRect& r);                                  // hides the pointer first
 
 // What one pass saw after polling the mouse.
