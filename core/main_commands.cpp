@@ -46,10 +46,10 @@ void show_ready_line() {
                         : "Status: Ready                                         Run mode: MS-Dos");
 }
 
-void about_box() {
+void about_box(const ui::ButtonArt& button) {
     screen::hide_pointer();
     screen::get_image(ui::work_buffer.data(), BOX.x, BOX.y, BOX.w, BOX.h);
-    screen::draw_sheet_rect(screen::sheet1, skin::s1::ABOUT_PRESSED, skin::place::ABOUT);
+    ui::draw_pressed(button);
     screen::draw_sheet_rect(screen::sheet2, skin::s2::ABOUT, BOX);
     screen::wait_release();
     for (;;) {
@@ -62,7 +62,7 @@ void about_box() {
     }
     screen::hide_pointer();
     screen::put_image(ui::work_buffer.data(), BOX.x, BOX.y, BOX.w, BOX.h, BOX.w);
-    screen::draw_sheet_rect(screen::sheet1, skin::place::ABOUT, skin::place::ABOUT);
+    ui::draw_released(button);
     screen::wait_release();
 }
 
@@ -95,9 +95,9 @@ void show_long_name() {
     ui::status_text(line.c_str());
 }
 
-void exit_command() {
+void exit_command(const ui::ButtonArt& button) {
     screen::hide_pointer();
-    ui::draw_pressed(ui::command_button(skin::place::EXIT));
+    ui::draw_pressed(button);
 }
 
 }  // namespace core

@@ -160,11 +160,11 @@ void copy_one_file(TransferState& t, const std::string& name, uint64_t listed_si
     show_abort_hint();
 }
 
-void copy_command(Transfer kind) {
+// `button` pressed is the busy picture of COPY or AS, over both.
+void copy_command(Transfer kind, const ui::ButtonArt& button) {
     const bool as = kind == Transfer::CopyAs;
     screen::hide_pointer();
-    screen::draw_sheet_rect(screen::sheet2, as ? skin::s2::COPY_AS_BUSY : skin::s2::COPY_BUSY,
-                            skin::place::COPY_CELL);
+    ui::draw_pressed(button);
     pointer_frame();
 
     TransferState t;
@@ -184,16 +184,16 @@ void copy_command(Transfer kind) {
 
     screen::wait_release();
     screen::hide_pointer();
-    ui::draw_released(ui::command_button(skin::place::COPY_CELL));
+    ui::draw_released(button);
 }
 
 }  // namespace
 
-void copy_selected() {
-    copy_command(Transfer::Copy);
+void copy_selected(const ui::ButtonArt& button) {
+    copy_command(Transfer::Copy, button);
 }
-void copy_selected_as() {
-    copy_command(Transfer::CopyAs);
+void copy_selected_as(const ui::ButtonArt& button) {
+    copy_command(Transfer::CopyAs, button);
 }
 
 }  // namespace fileops

@@ -198,8 +198,8 @@ void finish(const std::string& start, const Deletion& d) {
 
 }  // namespace
 
-void delete_selected() {
-    ui::run_pressed(ui::command_button(skin::place::DELETE), [] {
+void delete_selected(const ui::ButtonArt& button) {
+    ui::run_pressed(button, [] {
         pointer_frame();
         const std::string start = panels::panel[panels::active_panel].path;
         Deletion d;

@@ -74,9 +74,9 @@ void rename_entry(DirEntry& e, bool long_names) {
 
 }  // namespace
 
-void rename_selected() {
+void rename_selected(const ui::ButtonArt& button) {
     const bool long_names = long_names_on();
-    ui::run_pressed(ui::command_button(skin::place::RENAME), [long_names] {
+    ui::run_pressed(button, [long_names] {
         pointer_frame();
         panels::PanelState& s = panels::panel[panels::active_panel];
         for (int i = 0; i < s.count; ++i) {

@@ -81,14 +81,13 @@ bool choose(char letter, char start) {
 
 }  // namespace
 
-void change_drive_dialog(int variant) {
+void change_drive_dialog(const ui::ButtonArt& button) {
     char start = cur_drive;
     size_t at = drive_letters.find(cur_drive);
     int p = at == std::string::npos ? 0 : static_cast<int>(at);
     int last = static_cast<int>(drive_letters.size()) - 1;
     ui::save_screen();
-    if (variant == 2) ui::draw_pressed(ui::command_button(CHANGE_DRIVE));
-    else screen::draw_sheet_rect(screen::sheet1, skin::s1::DRIVE_PRESSED, CENTRE_CHANGE_DRIVE);
+    ui::draw_pressed(button);
     show_dialog(drive_letters[p]);
     screen::wait_release();
 

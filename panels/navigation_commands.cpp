@@ -17,14 +17,6 @@ namespace {
 
 using namespace skin;
 
-const ui::ButtonArt CLONE_RIGHT{place::CLONE_RIGHT, s1::CLONE_RIGHT_PRESSED};
-const ui::ButtonArt CLONE_LEFT{place::CLONE_LEFT, s1::CLONE_LEFT_PRESSED};
-const ui::ButtonArt SWAP{place::SWAP, s1::SWAP_PRESSED};
-
-ui::ButtonArt refresh_button(int p) {
-    return {p == 1 ? place::LEFT_REFRESH : place::RIGHT_REFRESH, s1::REFRESH_PRESSED};
-}
-
 // Everything about a panel that is drawn from memory alone.
 void draw_whole_panel(int p) {
     draw_list_and_scrollbar(p);
@@ -37,12 +29,12 @@ void draw_whole_panel(int p) {
 void draw_swap_button() {
     screen::hide_pointer();
     // The left panel active: the picture whose arrow points the other way.
-    if (active_panel == 1) screen::draw_sheet_rect(screen::sheet1, s1::SWAP_LEFT_ACTIVE, place::SWAP);
-    else ui::draw_released(SWAP);
+    const Rect& picture = active_panel == 1 ? s1::SWAP_LEFT_ACTIVE : place::SWAP;
+    screen::draw_sheet_rect(screen::sheet1, picture, place::SWAP);
 }
 
-void go_to_root() {
-    ui::run_pressed(ui::command_button(place::ROOT), [] {
+void go_to_root(const ui::ButtonArt& button) {
+    ui::run_pressed(button, [] {
         PanelState& s = panel[active_panel];
         s.path = s.path.substr(0, 3);
         bool entered = platform::dos_change_dir(s.path.c_str()) == 0;
@@ -60,16 +52,16 @@ void go_to_root() {
 }
 
 // The main loop has made panel p the active one already.
-void refresh_panel(int p) {
-    ui::run_pressed(refresh_button(p), [p] {
+void refresh_panel(int p, const ui::ButtonArt& button) {
+    ui::run_pressed(button, [p] {
         platform::dos_flush_cache();   // REFRESH promises what the disk holds now
         clear_list_area(p);
         load_panel(p);
     });
 }
 
-void clone_panel(int from, int to) {
-    ui::run_pressed(from == 1 ? CLONE_RIGHT : CLONE_LEFT, [from, to] {
+void clone_panel(int from, int to, const ui::ButtonArt& button) {
+    ui::run_pressed(button, [from, to] {
         panel[to] = panel[from];
         draw_whole_panel(to);
         const std::string& path = panel[active_panel].path;
@@ -78,8 +70,8 @@ void clone_panel(int from, int to) {
     });
 }
 
-void swap_panels() {
-    ui::run_pressed(SWAP, [] {
+void swap_panels(const ui::ButtonArt& button) {
+    ui::run_pressed(button, [] {
         std::swap(panel[1], panel[2]);
         draw_whole_panel(1);
         draw_whole_panel(2);

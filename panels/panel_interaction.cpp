@@ -111,12 +111,8 @@ void drag_thumb(int p) {
     draw_entry_list(p, s.top);
 }
 
-void jump(int p, bool to_first) {
+void jump(int p, bool to_first, const ui::ButtonArt& arrow) {
     PanelState& s = panel[p];
-    using namespace skin;
-    const Rect& at = to_first ? (p == 1 ? place::LEFT_TOP_ARROW : place::RIGHT_TOP_ARROW)
-                              : (p == 1 ? place::LEFT_BOTTOM_ARROW : place::RIGHT_BOTTOM_ARROW);
-    ui::ButtonArt arrow{at, to_first ? s1::TOP_ARROW_PRESSED : s1::BOTTOM_ARROW_PRESSED};
     screen::hide_pointer();
     ui::draw_pressed(arrow);
     s.top = to_first ? 0 : std::max(0, s.count - ROWS);
@@ -176,7 +172,7 @@ void track_click(int p) {
     else drag_thumb(p);
 }
 
-void jump_to_first(int p) { jump(p, true); }
-void jump_to_last(int p) { jump(p, false); }
+void jump_to_first(int p, const ui::ButtonArt& button) { jump(p, true, button); }
+void jump_to_last(int p, const ui::ButtonArt& button) { jump(p, false, button); }
 
 }  // namespace panels

@@ -5,15 +5,6 @@
 
 namespace ui {
 
-ButtonArt command_button(const skin::Rect& place) {
-    bool last = place.w == skin::s1::PRESSED_CMD5.w;
-    return {place, last ? skin::s1::PRESSED_CMD5 : skin::s1::PRESSED_CMD, true};
-}
-
-ButtonArt dialog_button(const skin::Rect& place) {
-    return {place, skin::s1::PRESSED_DIALOG, true};
-}
-
 void draw_pressed(const ButtonArt& b) {
     const uint8_t* art = screen::sheet_at(*b.pressed_sheet, b.pressed.x, b.pressed.y);
     if (b.keyed) screen::put_image_keyed(art, b.at.x, b.at.y, b.at.w, b.at.h);

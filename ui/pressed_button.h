@@ -20,9 +20,14 @@ struct ButtonArt {
 };
 
 // A button of the command grid: the keyed frame (the last column's is a pixel wider).
-ButtonArt command_button(const skin::Rect& place);
+constexpr ButtonArt command_button(const skin::Rect& place) {
+    bool last = place.w == skin::s1::PRESSED_CMD5.w;
+    return {place, last ? skin::s1::PRESSED_CMD5 : skin::s1::PRESSED_CMD, true};
+}
 // A 69x25 dialog button: the keyed frame; its released look is the dialog's own.
-ButtonArt dialog_button(const skin::Rect& place);
+constexpr ButtonArt dialog_button(const skin::Rect& place) {
+    return {place, skin::s1::PRESSED_DIALOG, true};
+}
 
 void draw_pressed(const ButtonArt& b);
 void draw_released(const ButtonArt& b);
