@@ -14,6 +14,7 @@
 #include "screen/drawing.h"
 #include "screen/pointer.h"
 #include "screen/skin_sheet.h"
+#include "ui/modal_loop.h"
 #include "ui/pressed_button.h"
 #include "ui/status_line.h"
 #include "ui/work_buffer.h"
@@ -24,13 +25,6 @@ namespace {
 constexpr skin::Rect BOX = skin::place::ABOUT_BOX;
 
 bool long_names_on() { return config::current().settings.win_long_names == 1; }
-
-// One pass of a modal wait: follow the pointer for a frame.
-void track_pointer() {
-    screen::poll_mouse();
-    screen::wait_retrace();
-    screen::draw_pointer();
-}
 
 }  // namespace
 
@@ -52,14 +46,14 @@ void about_box(const ui::ButtonArt& button) {
     ui::draw_pressed(button);
     screen::draw_sheet_rect(screen::sheet2, skin::s2::ABOUT, BOX);
     screen::wait_release();
-    for (;;) {
-        track_pointer();
+    // Any key or any click closes it.
+    ui::modal_loop(ui::NO_REGIONS, [](const ui::DialogPass& pass) {
         if (platform::key_waiting()) {
             platform::read_key_byte();
-            break;
+            return 0;
         }
-        if (screen::pointer.mouse_buttons != 0) break;
-    }
+        return pass.buttons != 0 ? 0 : -1;
+    });
     screen::hide_pointer();
     screen::put_image(ui::work_buffer.data(), BOX.x, BOX.y, BOX.w, BOX.h, BOX.w);
     ui::draw_released(button);

@@ -160,11 +160,8 @@ void copy_one_file(TransferState& t, const std::string& name, uint64_t listed_si
     show_abort_hint();
 }
 
-// `button` pressed is the busy picture of COPY or AS, over both.
-void copy_command(Transfer kind, const ui::ButtonArt& button) {
+void copy_command(Transfer kind) {
     const bool as = kind == Transfer::CopyAs;
-    screen::hide_pointer();
-    ui::draw_pressed(button);
     pointer_frame();
 
     TransferState t;
@@ -181,19 +178,16 @@ void copy_command(Transfer kind, const ui::ButtonArt& button) {
     panels::check_drive(drive_letter(t.start));
     platform::dos_change_dir(t.start.c_str());
     end_messages(t);
-
-    screen::wait_release();
-    screen::hide_pointer();
-    ui::draw_released(button);
 }
 
 }  // namespace
 
+// Pressed, the button shows the busy picture of COPY or AS, over both.
 void copy_selected(const ui::ButtonArt& button) {
-    copy_command(Transfer::Copy, button);
+    ui::run_pressed(button, [] { copy_command(Transfer::Copy); });
 }
 void copy_selected_as(const ui::ButtonArt& button) {
-    copy_command(Transfer::CopyAs, button);
+    ui::run_pressed(button, [] { copy_command(Transfer::CopyAs); });
 }
 
 }  // namespace fileops

@@ -59,8 +59,7 @@ bool confirmed() {
     screen::draw_sheet_rect(screen::sheet2, skin::s2::DELETE_QUESTION, DELETE_QUESTION);
     int answer = ui::modal_loop(CONFIRM_TABLE, [](ui::DialogPass pass) {
         if (pass.buttons == 1 && (pass.hit == YES || pass.hit == NO)) {
-            screen::hide_pointer();
-            ui::draw_pressed(ui::dialog_button(pass.hit == YES ? ENTRY_OK : ENTRY_CANCEL));
+            ui::hold_pressed(ui::dialog_button(pass.hit == YES ? ENTRY_OK : ENTRY_CANCEL));
             return pass.hit;
         }
         if (ui::escape_pressed() || pass.buttons == 2) return NO;

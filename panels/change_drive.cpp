@@ -61,9 +61,7 @@ void error_box(int result, char start) {
     ui::modal_loop(ERROR_BOX, [](const ui::DialogPass& pass) {
         return pass.hit == OK && pass.buttons != 0 ? 1 : -1;
     });
-    screen::hide_pointer();
-    ui::draw_pressed(ui::dialog_button(DRIVE_ERROR_OK_PRESSED));
-    screen::wait_release();
+    ui::hold_pressed(ui::dialog_button(DRIVE_ERROR_OK_PRESSED));
     ui::restore_rect(saved);
     check_drive(start);
 }
@@ -91,42 +89,35 @@ void change_drive_dialog(const ui::ButtonArt& button) {
     show_dialog(drive_letters[p]);
     screen::wait_release();
 
-    for (;;) {
-        ui::DialogPass pass = ui::dialog_pass(DIALOG);
+    constexpr int CLOSED = 1, OPEN = -1;
+    ui::modal_loop(DIALOG, [&](const ui::DialogPass& pass) {
         if (platform::key_waiting()) {
             int key = std::toupper(platform::read_key_byte());
             if (key > 0 && drive_letters.find(static_cast<char>(key)) != std::string::npos) {
-                if (choose(static_cast<char>(key), start)) break;
+                if (choose(static_cast<char>(key), start)) return CLOSED;
                 show_dialog(drive_letters[p]);
-                continue;
+                return OPEN;
             }
         }
         if (pass.buttons == 1 && pass.hit == OK) {
-            screen::hide_pointer();
-            ui::draw_pressed(ui::dialog_button(DRIVE_OK));
-            screen::wait_release();
-            if (choose(drive_letters[p], start)) break;
+            ui::hold_pressed(ui::dialog_button(DRIVE_OK));
+            if (choose(drive_letters[p], start)) return CLOSED;
             show_dialog(drive_letters[p]);
         } else if (pass.buttons == 1 && (pass.hit == DOWN || pass.hit == UP)) {
             bool down = pass.hit == DOWN;
-            if (down ? p == 0 : p == last) continue;
-            const ui::ButtonArt& arrow = down ? DOWN_ARROW : UP_ARROW;
-            screen::hide_pointer();
-            ui::draw_pressed(arrow);
-            p += down ? -1 : 1;
-            show_drive(drive_letters[p]);
-            screen::wait_release();
-            screen::hide_pointer();
-            ui::draw_released(arrow);
+            if (down ? p == 0 : p == last) return OPEN;
+            ui::run_pressed(down ? DOWN_ARROW : UP_ARROW, [&] {
+                p += down ? -1 : 1;
+                show_drive(drive_letters[p]);
+            });
         } else if (pass.buttons == 1 && pass.hit == CANCEL) {
-            screen::hide_pointer();
-            ui::draw_pressed(ui::dialog_button(DRIVE_CANCEL));
-            screen::wait_release();
-            break;
+            ui::hold_pressed(ui::dialog_button(DRIVE_CANCEL));
+            return CLOSED;
         } else if ((pass.buttons == 1 && pass.hit == 0) || pass.buttons == 2) {
-            break;
+            return CLOSED;
         }
-    }
+        return OPEN;
+    });
     screen::hide_pointer();
     screen::put_image(ui::work_buffer.data(), 0, 0, screen::SCREEN_W, screen::SCREEN_H, screen::SCREEN_W);
     load_panel(active_panel);

@@ -112,17 +112,14 @@ void drag_thumb(int p) {
 }
 
 void jump(int p, bool to_first, const ui::ButtonArt& arrow) {
-    PanelState& s = panel[p];
-    screen::hide_pointer();
-    ui::draw_pressed(arrow);
-    s.top = to_first ? 0 : std::max(0, s.count - ROWS);
-    draw_entry_list(p, s.top);
-    compute_thumb(s.count, s.top);
-    screen::wait_retrace();
-    draw_scrollbar(p, thumb_top, thumb_length, THUMB_NORMAL);
-    screen::wait_release();
-    screen::hide_pointer();
-    ui::draw_released(arrow);
+    ui::run_pressed(arrow, [p, to_first] {
+        PanelState& s = panel[p];
+        s.top = to_first ? 0 : std::max(0, s.count - ROWS);
+        draw_entry_list(p, s.top);
+        compute_thumb(s.count, s.top);
+        screen::wait_retrace();
+        draw_scrollbar(p, thumb_top, thumb_length, THUMB_NORMAL);
+    });
 }
 
 }  // namespace

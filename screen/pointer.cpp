@@ -19,11 +19,7 @@ void restore_background() {
 }
 
 void wait_while(bool (*held)(int)) {
-    while (held(pointer.mouse_buttons)) {
-        poll_mouse();
-        wait_retrace();
-        draw_pointer();
-    }
+    while (held(pointer.mouse_buttons)) track_pointer();
 }
 
 }  // namespace
@@ -92,6 +88,12 @@ bool wait_retrace() {
     pointer.retrace_toggle = 0;
     platform::vga_wait_retrace();
     return true;
+}
+
+void track_pointer() {
+    poll_mouse();
+    wait_retrace();
+    draw_pointer();
 }
 
 void wait_release() {

@@ -32,6 +32,13 @@ constexpr ButtonArt dialog_button(const skin::Rect& place) {
 void draw_pressed(const ButtonArt& b);
 void draw_released(const ButtonArt& b);
 
+// Pressed look until the button is let go; what follows redraws or closes the dialog under it.
+inline void hold_pressed(const ButtonArt& b) {
+    screen::hide_pointer();
+    draw_pressed(b);
+    screen::wait_release();
+}
+
 // Pressed look, the work, the wait for the release, then the released look.
 template <class Work>
 void run_pressed(const ButtonArt& b, Work&& work) {

@@ -92,38 +92,38 @@ EntryAnswer text_entry(const Caption& caption, const std::string& initial, Edito
         draw_long_name_opening(long_name);
     }
 
-    // Keys first, then the mouse, one pass a frame.
-    int result = -1;
+    // Keys first, then the mouse, one pass a frame. Enter still lets its pass run, whose click
+    // decides.
+    int typed = -1;
     bool escaped = false;
-    while (result < 0) {
-        if (platform::key_waiting()) {
-            uint16_t peeked;
-            bool dropped;
-            int key = read_key(reading, peeked, dropped);
-            if (!dropped && key == 27) {
-                result = CANCELLED;
-                escaped = true;
-                break;
-            }
-            if (editor == Editor::Appending) {
-                if (!dropped) appending.key(key);
-                draw_appending(appending);
-            } else {
-                long_name.key(peeked, dropped ? 0 : key);
-                draw_long_name(long_name);
-            }
-            if (!dropped && key == 13) result = ACCEPTED;
+    auto keys = [&] {
+        if (!platform::key_waiting()) return -1;
+        uint16_t peeked;
+        bool dropped;
+        int key = read_key(reading, peeked, dropped);
+        if (!dropped && key == 27) {
+            escaped = true;
+            return CANCELLED;
         }
-        DialogPass pass = dialog_pass(TABLE);
+        if (editor == Editor::Appending) {
+            if (!dropped) appending.key(key);
+            draw_appending(appending);
+        } else {
+            long_name.key(peeked, dropped ? 0 : key);
+            draw_long_name(long_name);
+        }
+        if (!dropped && key == 13) typed = ACCEPTED;
+        return -1;
+    };
+    int result = modal_loop(TABLE, keys, [&](const DialogPass& pass) {
         if (each_pass) each_pass();
         if (pass.buttons == 1 && (pass.hit == OK || pass.hit == CANCEL)) {
-            screen::hide_pointer();
-            draw_pressed(dialog_button(pass.hit == OK ? ENTRY_OK : ENTRY_CANCEL));
-            result = pass.hit == OK ? ACCEPTED : CANCELLED;
-        } else if (pass.buttons == 2) {
-            result = CANCELLED;
+            hold_pressed(dialog_button(pass.hit == OK ? ENTRY_OK : ENTRY_CANCEL));
+            return pass.hit == OK ? ACCEPTED : CANCELLED;
         }
-    }
+        if (pass.buttons == 2) return CANCELLED;
+        return typed;
+    });
     screen::wait_release();
     restore_rect(saved);
     EntryAnswer answer;
