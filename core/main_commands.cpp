@@ -14,22 +14,17 @@
 #include "screen/drawing.h"
 #include "screen/pointer.h"
 #include "screen/skin_sheet.h"
+#include "ui/modal_loop.h"
+#include "ui/pressed_button.h"
 #include "ui/status_line.h"
 #include "ui/work_buffer.h"
 
 namespace core {
 namespace {
 
-constexpr int ABOUT_X = 196, ABOUT_Y = 142, ABOUT_W = 248, ABOUT_H = 180;
+constexpr skin::Rect BOX = skin::place::ABOUT_BOX;
 
 bool long_names_on() { return config::current().settings.win_long_names == 1; }
-
-// One pass of a modal wait: follow the pointer for a frame.
-void track_pointer() {
-    screen::poll_mouse();
-    screen::wait_retrace();
-    screen::draw_pointer();
-}
 
 }  // namespace
 
@@ -45,24 +40,23 @@ void show_ready_line() {
                         : "Status: Ready                                         Run mode: MS-Dos");
 }
 
-void about_box() {
+void about_box(const ui::ButtonArt& button) {
     screen::hide_pointer();
-    screen::get_image(ui::work_buffer.data(), ABOUT_X, ABOUT_Y, ABOUT_W, ABOUT_H);
-    screen::draw_sheet_rect(screen::sheet1, 6, 77, 46, 17, 594, 0);
-    screen::put_image(screen::sheet_at(screen::sheet2, 392, 0), ABOUT_X, ABOUT_Y, ABOUT_W, ABOUT_H,
-                      screen::SCREEN_W);
+    screen::get_image(ui::work_buffer.data(), BOX.x, BOX.y, BOX.w, BOX.h);
+    ui::draw_pressed(button);
+    screen::draw_sheet_rect(screen::sheet2, skin::s2::ABOUT, BOX);
     screen::wait_release();
-    for (;;) {
-        track_pointer();
+    // Any key or any click closes it.
+    ui::modal_loop(ui::NO_REGIONS, [](const ui::DialogPass& pass) {
         if (platform::key_waiting()) {
             platform::read_key_byte();
-            break;
+            return 0;
         }
-        if (screen::pointer.mouse_buttons != 0) break;
-    }
+        return pass.buttons != 0 ? 0 : -1;
+    });
     screen::hide_pointer();
-    screen::put_image(ui::work_buffer.data(), ABOUT_X, ABOUT_Y, ABOUT_W, ABOUT_H, ABOUT_W);
-    screen::draw_sheet_rect(screen::sheet1, 594, 0, 46, 17, 594, 0);
+    screen::put_image(ui::work_buffer.data(), BOX.x, BOX.y, BOX.w, BOX.h, BOX.w);
+    ui::draw_released(button);
     screen::wait_release();
 }
 
@@ -95,9 +89,9 @@ void show_long_name() {
     ui::status_text(line.c_str());
 }
 
-void exit_command() {
+void exit_command(const ui::ButtonArt& button) {
     screen::hide_pointer();
-    screen::put_image_keyed(screen::sheet_at(screen::sheet1, 7, 96), 0, 460, 127, 18);
+    ui::draw_pressed(button);
 }
 
 }  // namespace core

@@ -3,16 +3,14 @@
 #include "config/settings.h"
 #include "core/app_state.h"
 #include "core/command_ids.h"
+#include "core/command_table.h"
 #include "core/hot_regions.h"
 #include "core/main_commands.h"
 #include "core/main_screen.h"
-#include "fileops/file_commands.h"
 #include "panels/drives.h"
-#include "panels/change_drive.h"
 #include "panels/navigation_commands.h"
 #include "panels/panel_display.h"
 #include "panels/panel_interaction.h"
-#include "panels/selection_commands.h"
 #include "panels/panel_state.h"
 #include "platform/bios.h"
 #include "platform/dos.h"
@@ -31,13 +29,6 @@ namespace {
 using panels::active_panel;
 using panels::panel;
 using screen::pointer;
-
-// Guards of one click pass, for the panel active when the pass starts.
-struct Guards {
-    bool empty = false;          // E: the active panel holds no entries
-    bool no_selection = false;   // S: nothing is selected in it
-    bool bad_target = false;     // P: the inactive panel's path could not be entered
-};
 
 Guards panel_guards() {
     Guards g;
@@ -88,75 +79,11 @@ void right_button_pass(int cmd) {
 // Runs the command under the pointer unless one of its guards holds. Returns the command id
 // the end-of-pass test sees (EXIT turns into the close box).
 int dispatch(int cmd, const Guards& g) {
-    using namespace panels;
-    bool E = g.empty, S = g.no_selection, P = g.bad_target;
-    switch (cmd) {
-        case CMD_LEFT_LIST:
-        case CMD_RIGHT_LIST: {
-            // The guard belongs to the panel active when the click began: a click it stops only
-            // activates, and ends here so that the next pass does not judge the new panel.
-            activate_panel(cmd == CMD_LEFT_LIST ? 1 : 2);
-            if (!E)
-                list_click(active_panel);
-            else
-                screen::wait_release();
-            break;
-        }
-        case CMD_CENTRE_CHANGE_DRIVE: change_drive_dialog(1); break;
-        case CMD_CHANGE_DRIVE: change_drive_dialog(2); break;
-        case CMD_CLONE_RIGHT:
-        case CMD_CLONE_LEFT:
-            clone_panel(cmd == CMD_CLONE_RIGHT ? 1 : 2, cmd == CMD_CLONE_RIGHT ? 2 : 1);
-            other_path_probed = 0;
-            break;
-        case CMD_SWAP:
-            swap_panels();
-            other_path_probed = 0;
-            break;
-        case CMD_ALL: if (!E) select_all(active_panel); break;
-        case CMD_NONE_SELECTED: if (!E) select_none(active_panel); break;
-        case CMD_INVERT: if (!E) invert_selection(active_panel); break;
-        case CMD_PATTERN: if (!E) select_by_pattern(); break;
-        case CMD_LEFT_REFRESH:
-        case CMD_RIGHT_REFRESH: {
-            int p = cmd == CMD_LEFT_REFRESH ? 1 : 2;
-            activate_panel(p);
-            refresh_panel(p);
-            break;
-        }
-        case CMD_LEFT_TOP_ARROW: if (!E) jump_to_first(1); break;
-        case CMD_LEFT_BOTTOM_ARROW: if (!E) jump_to_last(1); break;
-        case CMD_RIGHT_TOP_ARROW: if (!E) jump_to_first(2); break;
-        case CMD_RIGHT_BOTTOM_ARROW: if (!E) jump_to_last(2); break;
-        case CMD_LEFT_PATH: activate_panel(1); break;
-        case CMD_RIGHT_PATH: activate_panel(2); break;
-        case CMD_LEFT_SCROLL_BAR:
-        case CMD_RIGHT_SCROLL_BAR: {
-            int p = cmd == CMD_LEFT_SCROLL_BAR ? 1 : 2;
-            track_click(p);
-            platform::dos_change_dir(panel[p].path.c_str());
-            break;
-        }
-        case CMD_ROOT: go_to_root(); break;
-        case CMD_COPY: if (!E && !S && !P) fileops::copy_selected(); break;
-        case CMD_COPY_AS: if (!E && !S && !P) fileops::copy_selected_as(); break;
-        case CMD_MOVE: if (!E && !S && !P) fileops::move_selected(); break;
-        case CMD_RENAME: if (!E && !S) fileops::rename_selected(); break;
-        case CMD_DELETE: if (!E && !S) fileops::delete_selected(); break;
-        case CMD_MAKE_DIR: if (!E || cur_drive == 'A' || cur_drive == 'B') fileops::make_directory(); break;
-        case CMD_DIR_SIZE: if (!E) fileops::directory_size(); break;
-        case CMD_EXIT:
-            exit_command();
-            pointer.mouse_buttons = 1;
-            return CMD_CLOSE_BOX;
-        case CMD_ABOUT: about_box(); break;
-        default:
-            // Commands still to come do nothing yet.
-            (void)S;
-            (void)P;
-            break;
-    }
-    return cmd;
+    const Command* c = find_command(cmd);
+    if (c == nullptr || !guards_pass(*c, g)) return cmd;
+    Click click{*c, g, cmd};
+    c->run(click);
+    return click.seen_as;
 }
 
 int left_button_pass(int cmd) {
@@ -214,9 +141,10 @@ void activate_panel(int p) {
         platform::dos_change_dir(path.c_str());
         screen::hide_pointer();
         active_panel = p;
-        int active_x = p == 1 ? 0 : 335, inactive_x = p == 1 ? 335 : 0;
-        screen::draw_sheet_rect(screen::sheet1, 5, 138, 264, 20, active_x, 17);
-        screen::draw_sheet_rect(screen::sheet1, 5, 159, 264, 20, inactive_x, 17);
+        const skin::Rect& active = p == 1 ? skin::place::LEFT_PATH_LINE : skin::place::RIGHT_PATH_LINE;
+        const skin::Rect& inactive = p == 1 ? skin::place::RIGHT_PATH_LINE : skin::place::LEFT_PATH_LINE;
+        screen::draw_sheet_rect(screen::sheet1, skin::s1::PATH_ACTIVE, active);
+        screen::draw_sheet_rect(screen::sheet1, skin::s1::PATH_INACTIVE, inactive);
         panels::draw_entry_list(2, panel[2].top);
         panels::draw_entry_list(1, panel[1].top);
         other_path_probed = 0;

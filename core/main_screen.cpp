@@ -12,10 +12,10 @@ void draw_main_screen() {
     screen::upload_palette(screen::palette.data());
     screen::show_full_sheet(screen::sheet1.data());
     // The sprites in these areas of sheet 1 are never part of the screen.
-    screen::fill_rect(50, 357, 112, 24, 32);
-    screen::fill_rect(204, 357, 99, 24, 32);
-    screen::fill_rect(2, 49, 292, 306, 21);
-    screen::fill_rect(337, 49, 292, 306, 21);
+    screen::fill_rect(skin::place::LEFT_TOTALS, skin::col::FACE);
+    screen::fill_rect(skin::place::LEFT_SELECTED, skin::col::FACE);
+    screen::fill_rect(skin::place::LEFT_LIST, skin::col::LIST_BG);
+    screen::fill_rect(skin::place::RIGHT_LIST, skin::col::LIST_BG);
     screen::reset_pointer();
 }
 

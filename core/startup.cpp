@@ -5,6 +5,7 @@
 #include "config/configuration_reader.h"
 #include "config/settings.h"
 #include "core/app_state.h"
+#include "core/command_table.h"
 #include "core/main_commands.h"
 #include "core/main_screen.h"
 #include "core/main_loop.h"
@@ -72,7 +73,7 @@ int prepare_graphics() {
 
 void shut_down() {
     screen::hide_pointer();
-    screen::put_image(screen::sheet_at(screen::sheet1, 6, 56), 0, 0, 17, 17, screen::SCREEN_W);
+    ui::draw_pressed(find_command(CMD_CLOSE_BOX)->button);
     screen::wait_release();
     screen::mouse_restore();
     platform::bios_set_text_mode();

@@ -26,10 +26,10 @@ const std::string BLANKS(11, ' ');
 
 // Captions of the name dialog; long-name mode draws them 4 pixels higher.
 ui::Caption file_caption() {
-    return {&screen::sheet1, 5, 180, 86, 12, 311, long_names_on() ? 140 : 144};
+    return {&screen::sheet1, skin::s1::NEW_FILE_NAME, {311, long_names_on() ? 140 : 144}};
 }
 ui::Caption dir_caption() {
-    return {&screen::sheet1, 192, 208, 84, 12, 312, long_names_on() ? 140 : 144};
+    return {&screen::sheet1, skin::s1::NEW_DIR_NAME, {312, long_names_on() ? 140 : 144}};
 }
 
 // The host name a COPY AS copy gets in `where` (the target directory, or one below it that the
@@ -162,8 +162,6 @@ void copy_one_file(TransferState& t, const std::string& name, uint64_t listed_si
 
 void copy_command(Transfer kind) {
     const bool as = kind == Transfer::CopyAs;
-    screen::hide_pointer();
-    screen::draw_sheet_rect(screen::sheet2, 261, as ? 53 : 33, 127, 18, 256, 384);
     pointer_frame();
 
     TransferState t;
@@ -180,19 +178,16 @@ void copy_command(Transfer kind) {
     panels::check_drive(drive_letter(t.start));
     platform::dos_change_dir(t.start.c_str());
     end_messages(t);
-
-    screen::wait_release();
-    screen::hide_pointer();
-    ui::draw_released(ui::command_button(2, 0));
 }
 
 }  // namespace
 
-void copy_selected() {
-    copy_command(Transfer::Copy);
+// Pressed, the button shows the busy picture of COPY or AS, over both.
+void copy_selected(const ui::ButtonArt& button) {
+    ui::run_pressed(button, [] { copy_command(Transfer::Copy); });
 }
-void copy_selected_as() {
-    copy_command(Transfer::CopyAs);
+void copy_selected_as(const ui::ButtonArt& button) {
+    ui::run_pressed(button, [] { copy_command(Transfer::CopyAs); });
 }
 
 }  // namespace fileops

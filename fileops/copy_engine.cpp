@@ -18,7 +18,7 @@ namespace fileops {
 namespace {
 
 constexpr uint8_t COPIED_ATTRIBUTES = 0x27;  // read-only, hidden, system, archive
-constexpr uint8_t FACE = 32, TEXT_COLOUR = 47;
+constexpr uint8_t FACE = skin::col::FACE, TEXT_COLOUR = skin::col::STATUS_TEXT;
 // The temporary file of a copy under a new name: aswap_x.tmp, aswap_x1.tmp, aswap_x2.tmp ...
 constexpr const char* TEMPORARY_STEM = "aswap_x";
 constexpr const char* TEMPORARY_EXTENSION = ".tmp";

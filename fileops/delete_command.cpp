@@ -45,20 +45,21 @@ const char* stop_message(Reason stop, char drive) {
 }
 
 constexpr int YES = 1, NO = 2;
+using namespace skin::place;
 const ui::HotRegion CONFIRM_TABLE[] = {
-    {YES, 217, 132, 69, 25}, {NO, 217, 161, 69, 25}, {ui::END_OF_TABLE, 0, 0, 0, 0}};
+    ui::region(YES, ENTRY_OK), ui::region(NO, ENTRY_CANCEL), ui::END_RECORD};
 
+// The text-entry dialog's frame, cleared, with Yes and No in place of Ok and Cancel.
 bool confirmed() {
-    ui::SavedRect saved = ui::save_rect(210, 125, 220, 69);
-    screen::draw_sheet_rect(screen::sheet1, 338, 213, 220, 69, 210, 125);
-    screen::fill_rect(214, 129, 212, 61, 32);
-    screen::draw_sheet_rect(screen::sheet1, 559, 77, 69, 25, 217, 132);
-    screen::draw_sheet_rect(screen::sheet1, 559, 131, 69, 25, 217, 161);
-    screen::draw_sheet_rect(screen::sheet2, 286, 98, 104, 40, 306, 140);
+    ui::SavedRect saved = ui::save_rect(ENTRY_DIALOG);
+    screen::draw_sheet_rect(screen::sheet1, skin::s1::ENTRY_DIALOG, ENTRY_DIALOG);
+    screen::fill_rect(ENTRY_INSIDE, skin::col::FACE);
+    screen::draw_sheet_rect(screen::sheet1, skin::s1::YES_BUTTON, ENTRY_OK);
+    screen::draw_sheet_rect(screen::sheet1, skin::s1::NO_BUTTON, ENTRY_CANCEL);
+    screen::draw_sheet_rect(screen::sheet2, skin::s2::DELETE_QUESTION, DELETE_QUESTION);
     int answer = ui::modal_loop(CONFIRM_TABLE, [](ui::DialogPass pass) {
         if (pass.buttons == 1 && (pass.hit == YES || pass.hit == NO)) {
-            screen::hide_pointer();
-            ui::draw_pressed(ui::dialog_button(217, pass.hit == YES ? 132 : 161));
+            ui::hold_pressed(ui::dialog_button(pass.hit == YES ? ENTRY_OK : ENTRY_CANCEL));
             return pass.hit;
         }
         if (ui::escape_pressed() || pass.buttons == 2) return NO;
@@ -196,8 +197,8 @@ void finish(const std::string& start, const Deletion& d) {
 
 }  // namespace
 
-void delete_selected() {
-    ui::run_pressed(ui::command_button(2, 2), [] {
+void delete_selected(const ui::ButtonArt& button) {
+    ui::run_pressed(button, [] {
         pointer_frame();
         const std::string start = panels::panel[panels::active_panel].path;
         Deletion d;

@@ -81,8 +81,8 @@ Outcome size_selected(const std::string& start, int64_t& files) {
 
 }  // namespace
 
-void directory_size() {
-    ui::run_pressed(ui::command_button(4, 0), [] {
+void directory_size(const ui::ButtonArt& button) {
+    ui::run_pressed(button, [] {
         pointer_frame();
         const std::string start = panels::panel[panels::active_panel].path;
         ui::wipe_status_line();

@@ -169,9 +169,9 @@ void move_entries(Mover& m) {
 
 }  // namespace
 
-void move_selected() {
+void move_selected(const ui::ButtonArt& button) {
     using namespace panels;
-    ui::run_pressed(ui::command_button(2, 3), [] {
+    ui::run_pressed(button, [] {
         pointer_frame();
         TransferState t;
         t.kind = Transfer::Move;

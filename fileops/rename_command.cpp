@@ -56,7 +56,7 @@ void rename_entry(DirEntry& e, bool long_names) {
     std::string old_path = dir;
     path_join(old_path, e.name());
     std::string old_name = long_names ? long_name_of(old_path, e.name()) : e.name();
-    const ui::Caption caption{&screen::sheet1, 95, 208, 50, 12, 330, long_names ? 140 : 144};
+    const ui::Caption caption{&screen::sheet1, skin::s1::RENAME, {330, long_names ? 140 : 144}};
     ui::EntryAnswer answer =
         ui::text_entry(caption, old_name, long_names ? ui::Editor::LongName : ui::Editor::Appending,
                        ui::KeyReading::NameDialog, age_status_line);
@@ -74,9 +74,9 @@ void rename_entry(DirEntry& e, bool long_names) {
 
 }  // namespace
 
-void rename_selected() {
+void rename_selected(const ui::ButtonArt& button) {
     const bool long_names = long_names_on();
-    ui::run_pressed(ui::command_button(2, 1), [long_names] {
+    ui::run_pressed(button, [long_names] {
         pointer_frame();
         panels::PanelState& s = panels::panel[panels::active_panel];
         for (int i = 0; i < s.count; ++i) {

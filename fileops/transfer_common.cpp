@@ -94,9 +94,7 @@ std::string entry_name(int entry_index) {
 }
 
 void pointer_frame() {
-    screen::poll_mouse();
-    screen::wait_retrace();
-    screen::draw_pointer();
+    screen::track_pointer();
     screen::hide_pointer();
 }
 

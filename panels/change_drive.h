@@ -1,8 +1,11 @@
-// The CHANGE DRIVE dialog: variant 1 from the centre column, 2 from the command grid.
+// The CHANGE DRIVE dialog, from the centre column or the command grid.
 #pragma once
+
+#include "ui/pressed_button.h"
 
 namespace panels {
 
-void change_drive_dialog(int variant);
+// `button` is the one clicked; it stays pressed while the dialog is open.
+void change_drive_dialog(const ui::ButtonArt& button);
 
 }  // namespace panels

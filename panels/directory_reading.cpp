@@ -18,8 +18,8 @@ constexpr uint8_t LISTING_MASK = platform::ATTR_HIDDEN | platform::ATTR_SYSTEM |
 
 void show_reading_notice() {
     screen::hide_pointer();
-    screen::fill_rect(513, 1, 80, 15, 32);
-    screen::draw_text(513, 3, "Reading...", 47, 32);
+    screen::fill_rect(skin::place::READING, skin::col::FACE);
+    screen::draw_text(skin::place::READING.x, 3, "Reading...", skin::col::STATUS_TEXT, skin::col::FACE);
 }
 
 std::string listing_pattern(const std::string& path) {

@@ -15,13 +15,7 @@
 namespace panels {
 namespace {
 
-const ui::ButtonArt CLONE_RIGHT{305, 144, 30, 23, 166, 51, false};
-const ui::ButtonArt CLONE_LEFT{305, 244, 30, 23, 166, 76, false};
-const ui::ButtonArt SWAP{305, 167, 30, 77, 231, 51, false};
-
-ui::ButtonArt refresh_button(int p) {
-    return {p == 1 ? 264 : 599, 17, 41, 20, 25, 55, false};
-}
+using namespace skin;
 
 // Everything about a panel that is drawn from memory alone.
 void draw_whole_panel(int p) {
@@ -34,13 +28,13 @@ void draw_whole_panel(int p) {
 
 void draw_swap_button() {
     screen::hide_pointer();
-    int sx = active_panel == 1 ? 262 : 305, sy = active_panel == 1 ? 51 : 167;
-    screen::put_image(screen::sheet_at(screen::sheet1, sx, sy), SWAP.x, SWAP.y, SWAP.w, SWAP.h,
-                      screen::SCREEN_W);
+    // The left panel active: the picture whose arrow points the other way.
+    const Rect& picture = active_panel == 1 ? s1::SWAP_LEFT_ACTIVE : place::SWAP;
+    screen::draw_sheet_rect(screen::sheet1, picture, place::SWAP);
 }
 
-void go_to_root() {
-    ui::run_pressed(ui::command_button(0, 1), [] {
+void go_to_root(const ui::ButtonArt& button) {
+    ui::run_pressed(button, [] {
         PanelState& s = panel[active_panel];
         s.path = s.path.substr(0, 3);
         bool entered = platform::dos_change_dir(s.path.c_str()) == 0;
@@ -58,16 +52,16 @@ void go_to_root() {
 }
 
 // The main loop has made panel p the active one already.
-void refresh_panel(int p) {
-    ui::run_pressed(refresh_button(p), [p] {
+void refresh_panel(int p, const ui::ButtonArt& button) {
+    ui::run_pressed(button, [p] {
         platform::dos_flush_cache();   // REFRESH promises what the disk holds now
         clear_list_area(p);
         load_panel(p);
     });
 }
 
-void clone_panel(int from, int to) {
-    ui::run_pressed(from == 1 ? CLONE_RIGHT : CLONE_LEFT, [from, to] {
+void clone_panel(int from, int to, const ui::ButtonArt& button) {
+    ui::run_pressed(button, [from, to] {
         panel[to] = panel[from];
         draw_whole_panel(to);
         const std::string& path = panel[active_panel].path;
@@ -76,8 +70,8 @@ void clone_panel(int from, int to) {
     });
 }
 
-void swap_panels() {
-    ui::run_pressed(SWAP, [] {
+void swap_panels(const ui::ButtonArt& button) {
+    ui::run_pressed(button, [] {
         std::swap(panel[1], panel[2]);
         draw_whole_panel(1);
         draw_whole_panel(2);

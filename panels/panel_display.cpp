@@ -16,27 +16,29 @@
 namespace panels {
 namespace {
 
-constexpr uint8_t LIST_BG = 21, SELECTED_BG = 28, DIR_FG = 5, PARENT_FG = 6, SELECTED_FILE_FG = 15;
-constexpr uint8_t FACE = 32, COUNTER_FG = 15, PATH_FG = 47, BLACK = 0;
+using namespace skin::col;
+constexpr uint8_t SELECTED_FILE_FG = WHITE, COUNTER_FG = WHITE, PATH_FG = STATUS_TEXT;
 
 struct Geometry {
-    int path_x, list_x, row_x, clear_x, track_x;
-    int totals_x, counters_clear_x, counters_clear_y, counters_clear_w, counters_clear_h, selected_x;
-    int counter_box1_x, counter_box1_w, counter_box2_x, counter_box2_w;
+    skin::Rect list, track, totals, selected, selected_clear;
+    int path_x, row_x, clear_x, totals_x, selected_x;
 };
 
 const Geometry& geometry(int p) {
-    static const Geometry left{9, 2, 4, 3, 296, 53, 204, 357, 99, 24, 207, 50, 112, 204, 99};
-    static const Geometry right{343, 337, 339, 338, 631, 388, 537, 356, 102, 26, 542, 384, 112, 538, 99};
+    using namespace skin::place;
+    static const Geometry left{LEFT_LIST,  LEFT_SCROLL_BAR, LEFT_TOTALS, LEFT_SELECTED,
+                               LEFT_SELECTED, 9, 4, 3, 53, 207};
+    static const Geometry right{RIGHT_LIST,  RIGHT_SCROLL_BAR, RIGHT_TOTALS, RIGHT_SELECTED,
+                                RIGHT_SELECTED_CLEAR, 343, 339, 338, 388, 542};
     return p == 1 ? left : right;
 }
 
 void draw_row(const DirEntry& e, int x, int y) {
     std::string text(e.row_text(), 36);
     switch (e.kind()) {
-        case DirEntry::DIR: screen::draw_text(x, y, text.c_str(), DIR_FG, LIST_BG); break;
-        case DirEntry::PARENT: screen::draw_text(x, y, text.c_str(), PARENT_FG, LIST_BG); break;
-        case DirEntry::DIR_SELECTED: screen::draw_text(x, y, text.c_str(), DIR_FG, SELECTED_BG); break;
+        case DirEntry::DIR: screen::draw_text(x, y, text.c_str(), DIR_TEXT, LIST_BG); break;
+        case DirEntry::PARENT: screen::draw_text(x, y, text.c_str(), PARENT_TEXT, LIST_BG); break;
+        case DirEntry::DIR_SELECTED: screen::draw_text(x, y, text.c_str(), DIR_TEXT, SELECTED_BG); break;
         case DirEntry::FILE_SELECTED:
             screen::draw_text(x, y, text.c_str(), SELECTED_FILE_FG, SELECTED_BG);
             break;
@@ -62,7 +64,7 @@ std::string path_line(const PanelState& s) {
 
 void clear_list_area(int p) {
     screen::hide_pointer();
-    screen::fill_rect(geometry(p).list_x, 49, 292, 306, LIST_BG);
+    screen::fill_rect(geometry(p).list, LIST_BG);
 }
 
 void draw_vline(int x, int y, int length, uint8_t colour) {
@@ -98,22 +100,24 @@ void compute_thumb(int count, int top) {
 }
 
 void draw_scrollbar(int p, int top_y, int length, int style) {
-    int x = geometry(p).track_x;
+    const skin::Rect& track = geometry(p).track;
+    const int x = track.x, end = skin::s1::THUMB_BOTTOM.h;
     screen::hide_pointer();
-    screen::fill_rect(x, 49, 7, 294, BLACK);
-    screen::put_image(screen::sheet_at(screen::sheet1, 144, 58), x, top_y, 7, 5, screen::SCREEN_W);
-    screen::put_image(screen::sheet_at(screen::sheet1, 144, 64), x, top_y + length - 5, 7, 5, screen::SCREEN_W);
-    draw_vline(x, top_y + 5, length - 10, 35);
-    draw_vline(x + 6, top_y + 5, length - 10, 29);
-    screen::fill_rect(x + 1, top_y + 1, 5, length - 2, style == THUMB_PRESSED ? 31 : FACE);
+    screen::fill_rect(track, BLACK);
+    screen::draw_sheet_rect(screen::sheet1, skin::s1::THUMB_TOP, skin::Point{x, top_y});
+    screen::draw_sheet_rect(screen::sheet1, skin::s1::THUMB_BOTTOM, skin::Point{x, top_y + length - end});
+    draw_vline(x, top_y + end, length - 2 * end, LIGHT_IN);
+    draw_vline(x + 6, top_y + end, length - 2 * end, DARK_IN);
+    screen::fill_rect(x + 1, top_y + 1, 5, length - 2,
+                      style == panels::THUMB_PRESSED ? skin::col::THUMB_PRESSED : FACE);
 }
 
 void draw_totals(int p) {
     const PanelState& s = panel[p];
     const Geometry& g = geometry(p);
     screen::hide_pointer();
-    screen::fill_rect(g.counter_box1_x, 357, g.counter_box1_w, 24, FACE);
-    screen::fill_rect(g.counter_box2_x, 357, g.counter_box2_w, 24, FACE);
+    screen::fill_rect(g.totals, FACE);
+    screen::fill_rect(g.selected, FACE);
     std::string counts = std::to_string(s.file_count) + "/" + std::to_string(s.dir_count);
     screen::draw_text(g.totals_x, 357, counts.c_str(), COUNTER_FG, FACE);
     screen::draw_text(g.totals_x, 370, std::to_string(s.total_bytes).c_str(), COUNTER_FG, FACE);
@@ -131,7 +135,7 @@ void draw_selection_counters(int p) {
         bytes += static_cast<int64_t>(size_from_text(e.bytes + DirEntry::SIZE));
     }
     screen::hide_pointer();
-    screen::fill_rect(g.counters_clear_x, g.counters_clear_y, g.counters_clear_w, g.counters_clear_h, FACE);
+    screen::fill_rect(g.selected_clear, FACE);
     std::string counts = std::to_string(files) + "/" + std::to_string(dirs);
     screen::draw_text(g.selected_x, 357, counts.c_str(), COUNTER_FG, FACE);
     screen::draw_text(g.selected_x, 370, std::to_string(bytes).c_str(), COUNTER_FG, FACE);
@@ -151,7 +155,7 @@ void load_panel(int p) {
     sort_entries(s.entries, s.count);
     if (s.count <= config::current().settings.max_DIR_size - 2) {
         screen::hide_pointer();
-        screen::fill_rect(513, 1, 80, 15, FACE);
+        screen::fill_rect(skin::place::READING, FACE);
     }
     query_disk_space(s.path.empty() ? cur_drive : s.path[0]);
     s.free_bytes = disk_space.free_space;

@@ -111,20 +111,15 @@ void drag_thumb(int p) {
     draw_entry_list(p, s.top);
 }
 
-void jump(int p, bool to_first) {
-    PanelState& s = panel[p];
-    int y = to_first ? 37 : 345;
-    ui::ButtonArt arrow{p == 1 ? 294 : 629, y, 11, 10, to_first ? 115 : 128, 58, false};
-    screen::hide_pointer();
-    ui::draw_pressed(arrow);
-    s.top = to_first ? 0 : std::max(0, s.count - ROWS);
-    draw_entry_list(p, s.top);
-    compute_thumb(s.count, s.top);
-    screen::wait_retrace();
-    draw_scrollbar(p, thumb_top, thumb_length, THUMB_NORMAL);
-    screen::wait_release();
-    screen::hide_pointer();
-    ui::draw_released(arrow);
+void jump(int p, bool to_first, const ui::ButtonArt& arrow) {
+    ui::run_pressed(arrow, [p, to_first] {
+        PanelState& s = panel[p];
+        s.top = to_first ? 0 : std::max(0, s.count - ROWS);
+        draw_entry_list(p, s.top);
+        compute_thumb(s.count, s.top);
+        screen::wait_retrace();
+        draw_scrollbar(p, thumb_top, thumb_length, THUMB_NORMAL);
+    });
 }
 
 }  // namespace
@@ -174,7 +169,7 @@ void track_click(int p) {
     else drag_thumb(p);
 }
 
-void jump_to_first(int p) { jump(p, true); }
-void jump_to_last(int p) { jump(p, false); }
+void jump_to_first(int p, const ui::ButtonArt& button) { jump(p, true, button); }
+void jump_to_last(int p, const ui::ButtonArt& button) { jump(p, false, button); }
 
 }  // namespace panels

@@ -10,12 +10,6 @@
 namespace panels {
 namespace {
 
-// The four buttons at the top of the centre column, 20 pixels apart, as are their pictures.
-ui::ButtonArt centre_button(int index) {
-    return {305, 37 + 20 * index, 30, 20, 200, 51 + 20 * index, false};
-}
-constexpr int ALL = 0, NONE = 1, INVERT = 2, PATTERN = 3;
-
 void draw_after_change(int p) {
     draw_list_and_scrollbar(p);
     draw_selection_counters(p);
@@ -23,8 +17,8 @@ void draw_after_change(int p) {
 
 // Runs `change` on every used slot of panel p under the button's pressed look.
 template <class Change>
-void change_selection(int p, int button, Change change) {
-    ui::run_pressed(centre_button(button), [&] {
+void change_selection(int p, const ui::ButtonArt& button, Change change) {
+    ui::run_pressed(button, [&] {
         PanelState& s = panel[p];
         for (int i = 0; i < s.count; ++i) change(s.at(i));
         draw_after_change(p);
@@ -33,20 +27,20 @@ void change_selection(int p, int button, Change change) {
 
 }  // namespace
 
-void select_all(int p) {
-    change_selection(p, ALL, select_entry);
+void select_all(int p, const ui::ButtonArt& button) {
+    change_selection(p, button, select_entry);
 }
-void select_none(int p) {
-    change_selection(p, NONE, unselect_entry);
+void select_none(int p, const ui::ButtonArt& button) {
+    change_selection(p, button, unselect_entry);
 }
-void invert_selection(int p) {
-    change_selection(p, INVERT, toggle_entry);
+void invert_selection(int p, const ui::ButtonArt& button) {
+    change_selection(p, button, toggle_entry);
 }
 
-void select_by_pattern() {
+void select_by_pattern(const ui::ButtonArt& button) {
     int p = active_panel;
-    const ui::Caption caption{&screen::sheet1, 99, 221, 79, 15, 317, 144};
-    ui::run_pressed(centre_button(PATTERN), [&] {
+    const ui::Caption caption{&screen::sheet1, skin::s1::ENTER_PATTERN, {317, 144}};
+    ui::run_pressed(button, [&] {
         ui::EntryAnswer answer =
             ui::text_entry(caption, "", ui::Editor::Appending, ui::KeyReading::Plain);
         if (!answer.accepted || answer.text.empty()) return;

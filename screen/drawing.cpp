@@ -38,6 +38,16 @@ void draw_sheet_rect(const std::vector<uint8_t>& sheet, int sx, int sy, int w, i
     put_image(sheet.data() + sy * SCREEN_W + sx, x, y, w, h, SCREEN_W);
 }
 
+void draw_sheet_rect(const std::vector<uint8_t>& sheet, const skin::Rect& from, skin::Point to) {
+    draw_sheet_rect(sheet, from.x, from.y, from.w, from.h, to.x, to.y);
+}
+
+void draw_sheet_rect(const std::vector<uint8_t>& sheet, const skin::Rect& from, const skin::Rect& to) {
+    draw_sheet_rect(sheet, from, skin::Point{to.x, to.y});
+}
+
+void fill_rect(const skin::Rect& r, uint8_t colour) { fill_rect(r.x, r.y, r.w, r.h, colour); }
+
 void fill_rect(int x, int y, int w, int h, uint8_t colour) {
     if (clip(x, y, w, h)) transfer_rect(x, y, w, h, Transfer::Fill, nullptr, 0, colour);
 }

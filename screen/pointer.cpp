@@ -6,11 +6,12 @@
 #include "platform/vbe.h"
 #include "screen/drawing.h"
 #include "screen/skin_sheet.h"
+#include "skin/layout.h"
 
 namespace screen {
 namespace {
 
-constexpr int POINTER_SIZE = 16;
+constexpr int POINTER_SIZE = skin::s1::POINTER.w;
 
 void restore_background() {
     put_image(pointer.pointer_save.data(), pointer.pointer_x, pointer.pointer_y, POINTER_SIZE,
@@ -18,11 +19,7 @@ void restore_background() {
 }
 
 void wait_while(bool (*held)(int)) {
-    while (held(pointer.mouse_buttons)) {
-        poll_mouse();
-        wait_retrace();
-        draw_pointer();
-    }
+    while (held(pointer.mouse_buttons)) track_pointer();
 }
 
 }  // namespace
@@ -70,7 +67,7 @@ void draw_pointer() {
     if (pointer.pointer_hidden == 0) restore_background();
     else pointer.pointer_hidden = 0;
     get_image(pointer.pointer_save.data(), pointer.mouse_x, pointer.mouse_y, POINTER_SIZE, POINTER_SIZE);
-    put_image_keyed(sheet_at(sheet1, 105, 72), pointer.mouse_x, pointer.mouse_y, POINTER_SIZE,
+    put_image_keyed(sheet_at(sheet1, skin::s1::POINTER.x, skin::s1::POINTER.y), pointer.mouse_x, pointer.mouse_y, POINTER_SIZE,
                     POINTER_SIZE);
     pointer.pointer_x = pointer.mouse_x;
     pointer.pointer_y = pointer.mouse_y;
@@ -91,6 +88,12 @@ bool wait_retrace() {
     pointer.retrace_toggle = 0;
     platform::vga_wait_retrace();
     return true;
+}
+
+void track_pointer() {
+    poll_mouse();
+    wait_retrace();
+    draw_pointer();
 }
 
 void wait_release() {

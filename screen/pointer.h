@@ -26,6 +26,8 @@ void draw_pointer();
 void hide_pointer();
 // One frame's wait, skipped on every other call while the pointer is hidden; false when skipped.
 bool wait_retrace();
+// One pass of every modal wait: read the mouse, wait for the retrace, draw the pointer.
+void track_pointer();
 // Polls and redraws the pointer while a button is down (or while exactly the left one is).
 void wait_release();
 void wait_left_release();

@@ -9,11 +9,12 @@
 #include "screen/display.h"
 #include "screen/drawing.h"
 #include "screen/skin_sheet.h"
+#include "skin/layout.h"
 
 namespace screen {
 namespace {
 
-constexpr uint8_t CELL_BACKGROUND = 21;
+constexpr uint8_t CELL_BACKGROUND = skin::col::LIST_BG;
 constexpr int TEXT_SCRATCH_BYTES = 30720;
 
 uint8_t substitute(uint8_t c) {
@@ -23,8 +24,11 @@ uint8_t substitute(uint8_t c) {
     return c;
 }
 
+// The font sheet holds 8x12 cells from code 30 on, a row of cells across its width.
 const uint8_t* glyph(uint8_t c) {
-    return sheet_at(sheet1, 24 + 8 * ((c - 30) % 30), 266 + 12 * ((c - 30) / 30));
+    constexpr skin::Rect font = skin::s1::FONT;
+    constexpr int per_row = font.w / 8;
+    return sheet_at(sheet1, font.x + 8 * ((c - 30) % per_row), font.y + 12 * ((c - 30) / per_row));
 }
 
 // Renders into 12 rows of a 640-wide buffer; returns the number of cells used.

@@ -16,6 +16,11 @@ struct Rect {
     }
 };
 
+// Where a picture's top left corner goes.
+struct Point {
+    int x, y;
+};
+
 // Rectangles of sheet 1, the main screen; a rectangle here that is also a place on the screen
 // (every button of the main screen) is drawn at the same coordinates.
 namespace s1 {
@@ -148,6 +153,42 @@ constexpr Rect RUN{512, 422, 128, 18};
 constexpr Rect SHELL{512, 441, 128, 18};
 constexpr Rect FORMAT{512, 460, 128, 18};
 constexpr Rect ABOUT{594, 0, 46, 17};
+
+// Places that are drawn to but are no hot region of their own.
+// The right path picture starts one column left of its hot region.
+constexpr Rect LEFT_PATH_LINE{0, 17, 264, 20};
+constexpr Rect RIGHT_PATH_LINE{335, 17, 264, 20};
+constexpr Rect STATUS_LINE{18, 1, 575, 15};
+constexpr Rect READING{513, 1, 80, 15};  // "Reading..." at the status line's right end
+constexpr Rect ABOUT_BOX{196, 142, 248, 180};
+// COPY and AS share one cell of the command grid; the busy pictures cover both.
+constexpr Rect COPY_CELL{256, 384, 127, 18};
+// The value boxes under the panels.
+constexpr Rect LEFT_TOTALS{50, 357, 112, 24};
+constexpr Rect LEFT_SELECTED{204, 357, 99, 24};
+constexpr Rect RIGHT_TOTALS{384, 357, 112, 24};
+constexpr Rect RIGHT_SELECTED{538, 357, 99, 24};
+constexpr Rect RIGHT_SELECTED_CLEAR{537, 356, 102, 26};  // its groove lies outside
+// The text-entry dialog, also the frame of DELETE's question.
+constexpr Rect ENTRY_DIALOG{210, 125, 220, 69};
+constexpr Rect ENTRY_INSIDE{214, 129, 212, 61};
+constexpr Rect ENTRY_OK{217, 132, 69, 25};
+constexpr Rect ENTRY_CANCEL{217, 161, 69, 25};
+constexpr Rect ENTRY_FIELD{300, 168, 115, 13};
+constexpr Rect ENTRY_MORE_LEFT{300, 159, 35, 5};
+constexpr Rect ENTRY_MORE_RIGHT{380, 159, 35, 5};
+constexpr Point DELETE_QUESTION{306, 140};
+// The drive dialog and its error box.
+constexpr Rect DRIVE_DIALOG{200, 200, 240, 69};
+constexpr Rect DRIVE_OK{207, 207, 69, 25};
+constexpr Rect DRIVE_CANCEL{207, 236, 69, 25};
+constexpr Rect DRIVE_UP{281, 208, 23, 17};
+constexpr Rect DRIVE_DOWN{281, 244, 23, 17};
+constexpr Rect DRIVE_NAME{285, 229, 136, 12};
+constexpr Rect DRIVE_ERROR{210, 215, 220, 39};
+constexpr Rect DRIVE_ERROR_OK{217, 223, 69, 25};
+constexpr Rect DRIVE_ERROR_OK_PRESSED{217, 222, 69, 25};  // drawn a row above its region
+constexpr Point DRIVE_ERROR_TEXT{307, 229};
 }  // namespace place
 
 // Palette indices.

@@ -10,46 +10,48 @@ namespace skin {
 namespace {
 
 struct GridButton {
-    int x, y, w;
+    Rect at;
     const char* caption;
 };
 
-// The 5x5 command grid; the COPY cell is split into COPY and AS.
+// The 5x5 command grid; the COPY cell is split into COPY and AS, and AS stops a column short of
+// its hot region, leaving the grid's gap at the cell's end.
+constexpr Rect AS_DRAWN{place::COPY_AS.x, place::COPY_AS.y, place::COPY_AS.w - 1, place::COPY_AS.h};
 constexpr std::array<GridButton, 26> GRID = {{
-    {0, 384, 127, "CHANGE DRIVE"},
-    {0, 403, 127, "ROOT"},
-    {0, 422, 127, "RELABEL"},
-    {0, 441, 127, "OPTIONS"},
-    {0, 460, 127, "EXIT"},
-    {128, 384, 127, "READ"},
-    {128, 403, 127, "SHOW"},
-    {128, 422, 127, "PLAY"},
-    {128, 441, 127, "EDIT TEXT"},
-    {128, 460, 127, "EDIT BINARY"},
-    {256, 384, 101, "COPY"},
-    {358, 384, 25, "AS"},
-    {256, 403, 127, "RENAME"},
-    {256, 422, 127, "DELETE"},
-    {256, 441, 127, "MOVE"},
-    {256, 460, 127, "MAKE DIR"},
-    {384, 384, 127, "ATTRIBUTES"},
-    {384, 403, 127, "FIND"},
-    {384, 422, 127, "LIST ARCHIVE"},
-    {384, 441, 127, "EXTRACT ARCHIVE"},
-    {384, 460, 127, "MAKE/ADD ARCHIVE"},
-    {512, 384, 128, "DIR SIZE"},
-    {512, 403, 128, "DRIVE INFO"},
-    {512, 422, 128, "RUN"},
-    {512, 441, 128, "SHELL"},
-    {512, 460, 128, "FORMAT"},
+    {place::CHANGE_DRIVE, "CHANGE DRIVE"},
+    {place::ROOT, "ROOT"},
+    {place::RELABEL, "RELABEL"},
+    {place::OPTIONS, "OPTIONS"},
+    {place::EXIT, "EXIT"},
+    {place::READ, "READ"},
+    {place::SHOW, "SHOW"},
+    {place::PLAY, "PLAY"},
+    {place::EDIT_TEXT, "EDIT TEXT"},
+    {place::EDIT_BINARY, "EDIT BINARY"},
+    {place::COPY, "COPY"},
+    {AS_DRAWN, "AS"},
+    {place::RENAME, "RENAME"},
+    {place::DELETE, "DELETE"},
+    {place::MOVE, "MOVE"},
+    {place::MAKE_DIR, "MAKE DIR"},
+    {place::ATTRIBUTES, "ATTRIBUTES"},
+    {place::FIND, "FIND"},
+    {place::LIST_ARCHIVE, "LIST ARCHIVE"},
+    {place::EXTRACT_ARCHIVE, "EXTRACT ARCHIVE"},
+    {place::MAKE_ARCHIVE, "MAKE/ADD ARCHIVE"},
+    {place::DIR_SIZE, "DIR SIZE"},
+    {place::DRIVE_INFO, "DRIVE INFO"},
+    {place::RUN, "RUN"},
+    {place::SHELL, "SHELL"},
+    {place::FORMAT, "FORMAT"},
 }};
 
 void title_row(Canvas& c, const Fonts& f) {
     close_box(c, 0, 0, false);
     // The status line sits in a one-pixel groove; its own rectangle stays plain face colour.
     sunken1(c, {17, 0, 577, 17});
-    fill(c, {18, 1, 575, 15}, col::FACE);
-    about_button(c, f, 594, 0, false);
+    fill(c, place::STATUS_LINE, col::FACE);
+    about_button(c, f, place::ABOUT.x, place::ABOUT.y, false);
 }
 
 // A panel: path bar, REFRESH, headings, list frame, scroll bar; `dx` 0 or 335.
@@ -108,9 +110,9 @@ void counters(Canvas& c, const Fonts& f, int dx) {
         sunken1(c, {203, 356, 101, 27});
         fill(c, {204, 357, 99, 25}, col::FACE);
     } else {
-        // The right selection counter is cleared over (537,356) 102x26: its groove lies outside.
+        // The right selection counter is cleared over a larger box: its groove lies outside.
         sunken1(c, {536, 355, 104, 28});
-        fill(c, {537, 356, 102, 26}, col::FACE);
+        fill(c, place::RIGHT_SELECTED_CLEAR, col::FACE);
     }
 }
 
@@ -119,14 +121,14 @@ void centre_column(Canvas& c, const Fonts& f) {
     TextStyle s = f.small_caps();
     draw_centered(c, s, {306, 23, 30, 9}, "SELECT", col::HILITE);
     draw_centered(c, s, {305, 22, 30, 9}, "SELECT", col::INK);
-    centre_button(c, f, {305, 37, 30, 20}, "ALL", false);
-    centre_button(c, f, {305, 57, 30, 20}, "NONE", false);
-    centre_button(c, f, {305, 77, 30, 20}, "INV.", false);
-    centre_button(c, f, {305, 97, 30, 20}, "PAT.", false);
-    clone_button(c, f, 305, 144, Dir::right, false);
-    swap_button(c, f, 305, 167, 2, false);
-    clone_button(c, f, 305, 244, Dir::left, false);
-    drive_button(c, f, 305, 326, false);
+    centre_button(c, f, place::ALL, "ALL", false);
+    centre_button(c, f, place::NONE_SELECTED, "NONE", false);
+    centre_button(c, f, place::INVERT, "INV.", false);
+    centre_button(c, f, place::PATTERN, "PAT.", false);
+    clone_button(c, f, place::CLONE_RIGHT.x, place::CLONE_RIGHT.y, Dir::right, false);
+    swap_button(c, f, place::SWAP.x, place::SWAP.y, 2, false);
+    clone_button(c, f, place::CLONE_LEFT.x, place::CLONE_LEFT.y, Dir::left, false);
+    drive_button(c, f, place::CENTRE_CHANGE_DRIVE.x, place::CENTRE_CHANGE_DRIVE.y, false);
     // Etched rules in the empty stretches.
     for (int y : {130, 296}) {
         hline(c, 309, y, 22, col::DARK_OUT);
@@ -138,7 +140,7 @@ void command_grid(Canvas& c, const Fonts& f) {
     fill(c, {0, 384, 640, 96}, col::SHADOW);
     for (const GridButton& b : GRID) {
         const char* text = b.caption;
-        button(c, {b.x, b.y, b.w, 18}, f.caption(), text);
+        button(c, b.at, f.caption(), text);
     }
 }
 
@@ -155,7 +157,7 @@ std::vector<std::string> draw_main_screen(Canvas& c, const Fonts& f) {
     command_grid(c, f);
     std::vector<std::string> notes;
     for (const GridButton& b : GRID)
-        if (text_width(f.caption(), b.caption) > b.w - 6)
+        if (text_width(f.caption(), b.caption) > b.at.w - 6)
             notes.push_back(std::string("caption ") + b.caption + " is wider than its button");
     return notes;
 }

@@ -18,9 +18,7 @@ void restore_rect(const SavedRect& r) {
 }
 
 DialogPass dialog_pass(const HotRegion* table) {
-    screen::poll_mouse();
-    screen::wait_retrace();
-    screen::draw_pointer();
+    screen::track_pointer();
     return {hit_test(table, screen::pointer.mouse_x, screen::pointer.mouse_y),
             screen::pointer.mouse_buttons};
 }

@@ -10,15 +10,14 @@
 namespace ui {
 namespace {
 
-constexpr int LINE_X = 18, LINE_Y = 1, LINE_W = 575, LINE_H = 15;
 constexpr int TEXT_X = 23, TEXT_Y = 3;
-constexpr uint8_t FACE = 32, TEXT_COLOUR = 47;
+constexpr uint8_t FACE = skin::col::FACE, TEXT_COLOUR = skin::col::STATUS_TEXT;
 
 }  // namespace
 
 void wipe_status_line() {
     screen::hide_pointer();
-    screen::fill_rect(LINE_X, LINE_Y, LINE_W, LINE_H, FACE);
+    screen::fill_rect(skin::place::STATUS_LINE, FACE);
 }
 
 void status_text(const char* text) { status_text_at(TEXT_X, text); }

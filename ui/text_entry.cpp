@@ -12,18 +12,18 @@
 namespace ui {
 namespace {
 
-constexpr int BOX_X = 210, BOX_Y = 125, BOX_W = 220, BOX_H = 69;
-constexpr int FIELD_X = 300, FIELD_Y = 168, FIELD_W = 115, FIELD_H = 13;
-constexpr int TEXT_X = 303, TEXT_Y = 169;
+using namespace skin::place;
+
+constexpr int TEXT_X = ENTRY_FIELD.x + 3, TEXT_Y = ENTRY_FIELD.y + 1;
 constexpr int OK = 1, CANCEL = 2;
 constexpr int ACCEPTED = 1, CANCELLED = 0;
-constexpr uint8_t FIELD_COLOUR = 0, TEXT_COLOUR = 47, FACE = 32;
+constexpr uint8_t FIELD_COLOUR = skin::col::BLACK, TEXT_COLOUR = skin::col::STATUS_TEXT;
 
-const HotRegion TABLE[] = {{OK, 217, 132, 69, 25}, {CANCEL, 217, 161, 69, 25}, {END_OF_TABLE, 0, 0, 0, 0}};
+const HotRegion TABLE[] = {region(OK, ENTRY_OK), region(CANCEL, ENTRY_CANCEL), END_RECORD};
 
 // `codes` are font codes: the caller decodes the name.
 void draw_field_text(const std::string& codes) {
-    screen::fill_rect(FIELD_X, FIELD_Y, FIELD_W, FIELD_H, FIELD_COLOUR);
+    screen::fill_rect(ENTRY_FIELD, FIELD_COLOUR);
     screen::draw_text(TEXT_X, TEXT_Y, codes.c_str(), TEXT_COLOUR, FIELD_COLOUR);
 }
 
@@ -33,7 +33,7 @@ void draw_appending(const AppendingEditor& e) {
 }
 
 void draw_caret_block(int column) {
-    screen::fill_rect(TEXT_X + 8 * column, 177, 7, 4, 255);
+    screen::fill_rect(TEXT_X + 8 * column, 177, 7, 4, skin::col::GLYPH);
 }
 
 void draw_long_name_opening(const LongNameEditor& e) {
@@ -41,11 +41,11 @@ void draw_long_name_opening(const LongNameEditor& e) {
     draw_field_text(screen::font_codes(e.opening_text()));
     screen::wait_retrace();
     draw_caret_block(e.caret - e.first_visible);
-    if (e.more_left()) screen::draw_sheet_rect(screen::sheet1, 164, 101, 35, 5, 300, 159);
+    if (e.more_left()) screen::draw_sheet_rect(screen::sheet1, skin::s1::MORE_LEFT, ENTRY_MORE_LEFT);
 }
 
 void draw_long_name(LongNameEditor& e) {
-    screen::fill_rect(FIELD_X, FIELD_Y, FIELD_W, FIELD_H, FIELD_COLOUR);
+    screen::fill_rect(ENTRY_FIELD, FIELD_COLOUR);
     int column = e.scroll_to_caret();
     std::string window = screen::font_codes(e.window_text());
     const screen::PointerState& p = screen::pointer;
@@ -53,10 +53,10 @@ void draw_long_name(LongNameEditor& e) {
         screen::hide_pointer();
     screen::draw_text(TEXT_X, TEXT_Y, window.c_str(), TEXT_COLOUR, FIELD_COLOUR);
     screen::wait_retrace();
-    if (e.more_left()) screen::draw_sheet_rect(screen::sheet1, 164, 101, 35, 5, 300, 159);
-    else screen::fill_rect(300, 159, 35, 5, FACE);
-    if (e.more_right()) screen::draw_sheet_rect(screen::sheet1, 164, 107, 35, 5, 380, 159);
-    else screen::fill_rect(380, 159, 35, 5, FACE);
+    if (e.more_left()) screen::draw_sheet_rect(screen::sheet1, skin::s1::MORE_LEFT, ENTRY_MORE_LEFT);
+    else screen::fill_rect(ENTRY_MORE_LEFT, skin::col::FACE);
+    if (e.more_right()) screen::draw_sheet_rect(screen::sheet1, skin::s1::MORE_RIGHT, ENTRY_MORE_RIGHT);
+    else screen::fill_rect(ENTRY_MORE_RIGHT, skin::col::FACE);
     draw_caret_block(column);
 }
 
@@ -79,9 +79,9 @@ int read_key(KeyReading reading, uint16_t& peeked, bool& dropped) {
 
 EntryAnswer text_entry(const Caption& caption, const std::string& initial, Editor editor,
                        KeyReading reading, const std::function<void()>& each_pass) {
-    SavedRect saved = save_rect(BOX_X, BOX_Y, BOX_W, BOX_H);
-    screen::draw_sheet_rect(screen::sheet1, 338, 213, BOX_W, BOX_H, BOX_X, BOX_Y);
-    screen::draw_sheet_rect(*caption.sheet, caption.sheet_x, caption.sheet_y, caption.w, caption.h, caption.x, caption.y);
+    SavedRect saved = save_rect(ENTRY_DIALOG);
+    screen::draw_sheet_rect(screen::sheet1, skin::s1::ENTRY_DIALOG, ENTRY_DIALOG);
+    screen::draw_sheet_rect(*caption.sheet, caption.art, caption.at);
     AppendingEditor appending;
     LongNameEditor long_name;
     if (editor == Editor::Appending) {
@@ -92,38 +92,38 @@ EntryAnswer text_entry(const Caption& caption, const std::string& initial, Edito
         draw_long_name_opening(long_name);
     }
 
-    // Keys first, then the mouse, one pass a frame.
-    int result = -1;
+    // Keys first, then the mouse, one pass a frame. Enter still lets its pass run, whose click
+    // decides.
+    int typed = -1;
     bool escaped = false;
-    while (result < 0) {
-        if (platform::key_waiting()) {
-            uint16_t peeked;
-            bool dropped;
-            int key = read_key(reading, peeked, dropped);
-            if (!dropped && key == 27) {
-                result = CANCELLED;
-                escaped = true;
-                break;
-            }
-            if (editor == Editor::Appending) {
-                if (!dropped) appending.key(key);
-                draw_appending(appending);
-            } else {
-                long_name.key(peeked, dropped ? 0 : key);
-                draw_long_name(long_name);
-            }
-            if (!dropped && key == 13) result = ACCEPTED;
+    auto keys = [&] {
+        if (!platform::key_waiting()) return -1;
+        uint16_t peeked;
+        bool dropped;
+        int key = read_key(reading, peeked, dropped);
+        if (!dropped && key == 27) {
+            escaped = true;
+            return CANCELLED;
         }
-        DialogPass pass = dialog_pass(TABLE);
+        if (editor == Editor::Appending) {
+            if (!dropped) appending.key(key);
+            draw_appending(appending);
+        } else {
+            long_name.key(peeked, dropped ? 0 : key);
+            draw_long_name(long_name);
+        }
+        if (!dropped && key == 13) typed = ACCEPTED;
+        return -1;
+    };
+    int result = modal_loop(TABLE, keys, [&](const DialogPass& pass) {
         if (each_pass) each_pass();
         if (pass.buttons == 1 && (pass.hit == OK || pass.hit == CANCEL)) {
-            screen::hide_pointer();
-            draw_pressed(dialog_button(217, pass.hit == OK ? 132 : 161));
-            result = pass.hit == OK ? ACCEPTED : CANCELLED;
-        } else if (pass.buttons == 2) {
-            result = CANCELLED;
+            hold_pressed(dialog_button(pass.hit == OK ? ENTRY_OK : ENTRY_CANCEL));
+            return pass.hit == OK ? ACCEPTED : CANCELLED;
         }
-    }
+        if (pass.buttons == 2) return CANCELLED;
+        return typed;
+    });
     screen::wait_release();
     restore_rect(saved);
     EntryAnswer answer;

@@ -5,14 +5,15 @@
 #include <string>
 
 #include "screen/skin_sheet.h"
+#include "skin/layout.h"
 
 namespace ui {
 
 // The caption's picture and where it goes inside the dialog.
 struct Caption {
     const screen::SkinSheet* sheet;
-    int sheet_x, sheet_y, w, h;
-    int x, y;
+    skin::Rect art;
+    skin::Point at;
 };
 
 enum class Editor { Appending, LongName };
