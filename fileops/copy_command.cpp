@@ -4,6 +4,7 @@
 #include "fileops/copy_engine.h"
 #include "fileops/file_commands.h"
 #include "fileops/paths.h"
+#include "fileops/status_progress.h"
 #include "fileops/transfer_common.h"
 #include "fileops/tree_walk.h"
 #include "panels/dir_entry.h"
@@ -83,7 +84,9 @@ struct CopyTree : TreeHooks {
         ui::status_text_at(NAME_X, (name + BLANKS).c_str());
         CopyReport report;
         report.bytes = f.size;
-        int outcome = path == t.target ? COPIED : copy_file(name, path, t.target, &report);
+        StatusProgress progress(name);
+        const CopyOutcome outcome =
+            path == t.target ? COPIED : copy_file(name, path, t.target, &report, &progress);
         if (outcome == ESCAPED) {
             t.stop = Stop::Escape;
             return Visit::Stop;
@@ -136,14 +139,15 @@ void copy_one_file(TransferState& t, const std::string& name, uint64_t listed_si
     CopyReport report;
     report.bytes = listed_size;
     std::string new_name;
-    int outcome = COPIED;
+    CopyOutcome outcome = COPIED;
+    StatusProgress progress(name);
     if (as) {
         std::string where = t.target;
         new_name = ask_new_name(t, name, false, where);
         if (new_name.empty()) return;
-        outcome = copy_file_as(name, new_name, t.source, where, &report);
+        outcome = copy_file_as(name, new_name, t.source, where, &report, &progress);
     } else if (t.source != t.target) {
-        outcome = copy_file(name, t.source, t.target, &report);
+        outcome = copy_file(name, t.source, t.target, &report, &progress);
     }
     if (outcome == ESCAPED) {
         t.stop = Stop::Escape;

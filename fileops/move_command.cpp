@@ -6,6 +6,7 @@
 #include "fileops/copy_engine.h"
 #include "fileops/file_commands.h"
 #include "fileops/paths.h"
+#include "fileops/status_progress.h"
 #include "fileops/transfer_common.h"
 #include "fileops/tree_walk.h"
 #include "panels/dir_entry.h"
@@ -25,7 +26,7 @@ const std::string BLANKS(11, ' ');
 
 // How a file went: renamed, or copied (its source still to be removed).
 struct FileMove {
-    int outcome;  // of the engine, or NOT_MOVED
+    CopyOutcome outcome;  // of the engine, or NOT_MOVED
     bool copied;
 };
 
@@ -46,7 +47,8 @@ struct Mover {
             if (renamed == 0) return {COPIED, false};
             if (renamed != platform::DOS_NOT_SAME_DEVICE) return {NOT_MOVED, false};
         }
-        return {copy_file(name, from, to, &report), true};
+        StatusProgress progress(name);
+        return {copy_file(name, from, to, &report, &progress), true};
     }
 
     // After a complete copy the source goes; false (the command stops) when it cannot.

@@ -24,7 +24,7 @@ constexpr int HINT_X = 420;
 constexpr size_t LINE_CHARS = 79;  // what draw_text shows of one status message
 
 struct FileErrorText {
-    int outcome;
+    CopyOutcome outcome;
     const char* message;
     int name_x;
     const char* continuation;
@@ -37,7 +37,7 @@ const FileErrorText FILE_ERRORS[] = {
     {NOT_MOVED, "Can't move file: ", 160, "     Press any key to continue."},
 };
 
-const FileErrorText* file_error_text(int outcome) {
+const FileErrorText* file_error_text(CopyOutcome outcome) {
     for (const FileErrorText& e : FILE_ERRORS)
         if (e.outcome == outcome) return &e;
     return nullptr;
@@ -136,7 +136,7 @@ bool escape_stops(TransferState& t) {
     return true;
 }
 
-void top_level_file_error(TransferState& t, int outcome, const std::string& name) {
+void top_level_file_error(TransferState& t, CopyOutcome outcome, const std::string& name) {
     t.stop = Stop::FileError;
     ui::wipe_status_line();
     if (outcome == NO_FREE_SPACE) {
@@ -154,7 +154,7 @@ void top_level_file_error(TransferState& t, int outcome, const std::string& name
     panels::reload_other_panel();
 }
 
-bool tree_file_error(TransferState& t, int outcome, const std::string& name) {
+bool tree_file_error(TransferState& t, CopyOutcome outcome, const std::string& name) {
     ui::wipe_status_line();
     if (outcome == NO_FREE_SPACE) {
         ui::status_text("Out of free space! (Note file system)     Press any key to abort.");
