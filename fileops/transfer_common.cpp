@@ -279,7 +279,7 @@ void end_messages(const TransferState& t) {
         }
     }
     if (!text.empty()) ui::status_text(text.c_str());
-    ui::idle_count = 0;
+    ui::restart_idle_count();
 }
 
 void show_tree_bytes(int entry_index, uint64_t tree_bytes) {
