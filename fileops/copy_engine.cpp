@@ -23,14 +23,6 @@ char drive_of(const std::string& path) {
     return c >= 'a' && c <= 'z' ? char(c - 32) : c;
 }
 
-// The free bytes of a drive as the platform gives them; -1 when it cannot tell.
-int64_t free_bytes(char drive) {
-    platform::DiskFree f;
-    if (platform::dos_disk_free(drive, f) != 0) return -1;
-    return int64_t(f.bytes_per_sector) * int64_t(f.sectors_per_cluster) *
-           static_cast<int64_t>(f.free_clusters);
-}
-
 struct OpenPair {
     int source = -1, target = -1;
     ~OpenPair() { close(); }
@@ -44,9 +36,10 @@ struct OpenPair {
 // Moves the data from `source_path` into the entry `target_name` (a host name, created or
 // truncated; only created when `fresh`) of `target_dir` and gives it the source's attributes.
 // The steps every copy shares: open, free-space test, chunks to the end of the file, ESC.
-CopyOutcome copy_data(const std::string& source_path, const std::string& target_dir,
-                      const std::string& target_name, bool fresh, CopyProgress& progress,
-                      CopyReport& report) {
+// `attributes` are the source's.
+CopyOutcome copy_data(const std::string& source_path, uint8_t attributes,
+                      const std::string& target_dir, const std::string& target_name, bool fresh,
+                      CopyProgress& progress, CopyReport& report) {
     OpenPair files;
     files.source = platform::dos_open(source_path.c_str(), platform::OPEN_READ);
     if (files.source < 0) return SOURCE_NOT_OPENED;
@@ -57,8 +50,6 @@ CopyOutcome copy_data(const std::string& source_path, const std::string& target_
         std::max<int64_t>(platform::dos_seek(files.source, 0, platform::SEEK_FROM_END), 0);
     if (platform::dos_seek(files.source, 0, platform::SEEK_FROM_START) != 0) return READ_ERROR;
     report.bytes = static_cast<uint64_t>(size);
-    uint8_t attributes = platform::ATTR_ARCHIVE;
-    platform::dos_get_attributes(source_path.c_str(), attributes);
     attributes &= COPIED_ATTRIBUTES;
     // The target's own 8.3 path: it names that entry and no other.
     std::string write_path;
@@ -89,7 +80,7 @@ CopyOutcome copy_data(const std::string& source_path, const std::string& target_
     // An empty file always fits; a drive that cannot tell its free space is written to and
     // the writes tell.
     if (size > 0) {
-        const int64_t free = free_bytes(drive_of(target_dir));
+        const int64_t free = platform::dos_free_space(drive_of(target_dir), size);
         if (free >= 0 && free < size) return NO_FREE_SPACE;
     }
     // Up to one chunk a read: a file of at most a chunk takes one read and one write, and only
@@ -153,9 +144,9 @@ CopyOutcome copy_entry(const std::string& source_path, const std::string& target
                        const std::string& target_name, bool fresh, CopyProgress& progress,
                        CopyReport& report) {
     uint8_t a = 0;
-    if (platform::dos_get_attributes(source_path.c_str(), a) == 0 && (a & platform::ATTR_LINK))
-        return copy_link(source_path, target_dir, target_name, fresh);
-    return copy_data(source_path, target_dir, target_name, fresh, progress, report);
+    if (platform::dos_get_attributes(source_path.c_str(), a) != 0) a = platform::ATTR_ARCHIVE;
+    if (a & platform::ATTR_LINK) return copy_link(source_path, target_dir, target_name, fresh);
+    return copy_data(source_path, a, target_dir, target_name, fresh, progress, report);
 }
 
 // The first temporary name that no entry of the directory answers to (as a host name in any
