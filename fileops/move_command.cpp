@@ -6,6 +6,7 @@
 #include "fileops/copy_engine.h"
 #include "fileops/file_commands.h"
 #include "fileops/paths.h"
+#include "fileops/status_texts.h"
 #include "fileops/status_progress.h"
 #include "fileops/transfer_common.h"
 #include "fileops/tree_walk.h"
@@ -20,9 +21,6 @@
 
 namespace fileops {
 namespace {
-
-constexpr int NAME_X = 127;
-const std::string BLANKS(11, ' ');
 
 // How a file went: renamed, or copied (its source still to be removed).
 struct FileMove {
@@ -82,7 +80,7 @@ struct MoveTree : TreeHooks {
     explicit MoveTree(Mover& mover) : m(mover), t(mover.t) {}
 
     bool level(const std::string& path, int) override {
-        ui::status_text(("Creating directory: " + final_component(t.target) + BLANKS).c_str());
+        ui::status_text((CREATING_DIRECTORY + final_component(t.target) + BLANKS).c_str());
         if (escape_stops(t)) return false;
         if (into_itself(path, t.target)) {
             t.stop = Stop::IntoItself;
@@ -90,7 +88,7 @@ struct MoveTree : TreeHooks {
         }
         if (!make_target_directory(t, path, long_name_of(path, final_component(path))))
             return false;
-        ui::status_text("Moving file: ");
+        ui::status_text(MOVING_FILE.label);
         return true;
     }
 
@@ -103,7 +101,7 @@ struct MoveTree : TreeHooks {
             return Visit::Descend;
         }
         t.tree_bytes += f.size;
-        ui::status_text_at(NAME_X, (name + BLANKS).c_str());
+        ui::status_text_at(MOVING_FILE.name_x, (name + BLANKS).c_str());
         CopyReport report;
         report.bytes = f.size;
         FileMove moved = m.move_file(name, path, t.target, report);
@@ -141,8 +139,8 @@ void move_tree(Mover& m, int index, const std::string& name) {
 
 void move_one_file(Mover& m, const std::string& name, uint64_t listed_size) {
     TransferState& t = m.t;
-    ui::status_text("Moving file: ");
-    ui::status_text_at(NAME_X, (name + BLANKS).c_str());
+    ui::status_text(MOVING_FILE.label);
+    ui::status_text_at(MOVING_FILE.name_x, (name + BLANKS).c_str());
     CopyReport report;
     report.bytes = listed_size;
     FileMove moved = m.move_file(name, t.source, t.target, report);
