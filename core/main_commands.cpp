@@ -79,7 +79,7 @@ void show_long_name() {
     int handle = platform::lfn_find_names(short_name.c_str(), long_name, alias);
     if (handle < 0) return;
     platform::lfn_find_close(handle);
-    if (shown_last == long_name && ui::idle_count <= 2) return;
+    if (shown_last == long_name && ui::idle_passes() <= 2) return;
     shown_last = long_name;
     std::string name = long_name;
     if (platform::utf8_length(name) > 60) name = platform::utf8_substr(name, 0, 55) + "...";

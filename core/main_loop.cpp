@@ -57,7 +57,7 @@ void reselect_active_directory(bool floppies_too) {
 
 void begin_click_pass() {
     if (pointer.pointer_hidden == 0 && pointer.mouse_y < 17) screen::hide_pointer();
-    if (ui::idle_count > 3) ui::wipe_status_line();
+    if (ui::idle_passes() > 3) ui::wipe_status_line();
 }
 
 void right_button_pass(int cmd) {
@@ -73,7 +73,7 @@ void right_button_pass(int cmd) {
             screen::wait_release();
     }
     reselect_active_directory(true);
-    ui::idle_count = 0;
+    ui::restart_idle_count();
 }
 
 // Runs the command under the pointer unless one of its guards holds. Returns the command id
@@ -96,7 +96,7 @@ int left_button_pass(int cmd) {
     }
     cmd = dispatch(cmd, g);
     reselect_active_directory(false);
-    ui::idle_count = 0;
+    ui::restart_idle_count();
     return cmd;
 }
 
@@ -124,8 +124,8 @@ void handle_key() {
 
 void age_status_line() {
     int delay = config::current().settings.status_delay;
-    if (ui::idle_count == delay) ui::wipe_status_line();
-    if (ui::idle_count == delay + 50) {
+    if (ui::idle_passes() == delay) ui::wipe_status_line();
+    if (ui::idle_passes() == delay + 50) {
         screen::hide_pointer();
         show_ready_line();
     }

@@ -110,7 +110,7 @@ int run_program(int argc, char** argv) {
     panels::load_panel(2);
     activate_panel(1);
     show_welcome_line();
-    ui::idle_count = 0;
+    ui::restart_idle_count();
     run_main_loop();
     shut_down();
     return 0;

@@ -4,6 +4,8 @@
 #include "fileops/copy_engine.h"
 #include "fileops/file_commands.h"
 #include "fileops/paths.h"
+#include "fileops/status_texts.h"
+#include "fileops/status_progress.h"
 #include "fileops/transfer_common.h"
 #include "fileops/tree_walk.h"
 #include "panels/dir_entry.h"
@@ -20,9 +22,6 @@
 
 namespace fileops {
 namespace {
-
-constexpr int NAME_X = 135;
-const std::string BLANKS(11, ' ');
 
 // Captions of the name dialog; long-name mode draws them 4 pixels higher.
 ui::Caption file_caption() {
@@ -58,7 +57,7 @@ struct CopyTree : TreeHooks {
     bool level(const std::string& path, int depth) override {
         const bool as = t.kind == Transfer::CopyAs;
         if (as) ui::wipe_status_line();
-        std::string label = "Creating directory: " + final_component(t.target);
+        std::string label = CREATING_DIRECTORY + final_component(t.target);
         if (!as) label += BLANKS;
         ui::status_text(label.c_str());
         if (escape_stops(t)) return false;
@@ -66,7 +65,7 @@ struct CopyTree : TreeHooks {
             as && depth == 1 ? new_name : long_name_of(path, final_component(path));
         if (!make_target_directory(t, path, host_name)) return false;
         if (as) ui::wipe_status_line();
-        ui::status_text("Copying file: ");
+        ui::status_text(COPYING_FILE.label);
         return true;
     }
 
@@ -80,10 +79,12 @@ struct CopyTree : TreeHooks {
         }
         // Files, and links of either kind: one entry each.
         t.tree_bytes += f.size;
-        ui::status_text_at(NAME_X, (name + BLANKS).c_str());
+        ui::status_text_at(COPYING_FILE.name_x, (name + BLANKS).c_str());
         CopyReport report;
         report.bytes = f.size;
-        int outcome = path == t.target ? COPIED : copy_file(name, path, t.target, &report);
+        StatusProgress progress(name);
+        const CopyOutcome outcome =
+            path == t.target ? COPIED : copy_file(name, path, t.target, &report, &progress);
         if (outcome == ESCAPED) {
             t.stop = Stop::Escape;
             return Visit::Stop;
@@ -131,19 +132,20 @@ void copy_tree(TransferState& t, int index, const std::string& name) {
 void copy_one_file(TransferState& t, const std::string& name, uint64_t listed_size) {
     const bool as = t.kind == Transfer::CopyAs;
     if (as) ui::wipe_status_line();
-    ui::status_text("Copying file: ");
-    ui::status_text_at(NAME_X, (name + BLANKS).c_str());
+    ui::status_text(COPYING_FILE.label);
+    ui::status_text_at(COPYING_FILE.name_x, (name + BLANKS).c_str());
     CopyReport report;
     report.bytes = listed_size;
     std::string new_name;
-    int outcome = COPIED;
+    CopyOutcome outcome = COPIED;
+    StatusProgress progress(name);
     if (as) {
         std::string where = t.target;
         new_name = ask_new_name(t, name, false, where);
         if (new_name.empty()) return;
-        outcome = copy_file_as(name, new_name, t.source, where, &report);
+        outcome = copy_file_as(name, new_name, t.source, where, &report, &progress);
     } else if (t.source != t.target) {
-        outcome = copy_file(name, t.source, t.target, &report);
+        outcome = copy_file(name, t.source, t.target, &report, &progress);
     }
     if (outcome == ESCAPED) {
         t.stop = Stop::Escape;

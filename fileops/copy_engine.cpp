@@ -5,20 +5,14 @@
 
 #include "fileops/long_names.h"
 #include "fileops/paths.h"
-#include "panels/drives.h"
 #include "platform/dos.h"
 #include "platform/dos_identity.h"
-#include "screen/drawing.h"
-#include "screen/pointer.h"
-#include "screen/text.h"
-#include "ui/status_line.h"
 #include "ui/work_buffer.h"
 
 namespace fileops {
 namespace {
 
 constexpr uint8_t COPIED_ATTRIBUTES = 0x27;  // read-only, hidden, system, archive
-constexpr uint8_t FACE = skin::col::FACE, TEXT_COLOUR = skin::col::STATUS_TEXT;
 // The temporary file of a copy under a new name: aswap_x.tmp, aswap_x1.tmp, aswap_x2.tmp ...
 constexpr const char* TEMPORARY_STEM = "aswap_x";
 constexpr const char* TEMPORARY_EXTENSION = ".tmp";
@@ -27,14 +21,6 @@ constexpr int MAX_TEMPORARY_NUMBER = 10000;
 char drive_of(const std::string& path) {
     char c = path.empty() ? 0 : path[0];
     return c >= 'a' && c <= 'z' ? char(c - 32) : c;
-}
-
-void draw_progress(int x, int64_t pos, int64_t size) {
-    int percent = static_cast<int>(100.0f * static_cast<float>(pos) / static_cast<float>(size));
-    std::string text = std::to_string(percent) + "%  ";
-    screen::hide_pointer();
-    screen::fill_rect(x, 1, 140, 15, FACE);
-    screen::draw_text(x, 3, text.c_str(), TEXT_COLOUR, FACE);
 }
 
 struct OpenPair {
@@ -50,11 +36,11 @@ struct OpenPair {
 // Moves the data from `source_path` into the entry `target_name` (a host name, created or
 // truncated; only created when `fresh`) of `target_dir` and gives it the source's attributes.
 // The steps every copy shares: open, free-space test, chunks to the end of the file, ESC.
-int copy_data(const std::string& source_path, const std::string& target_dir,
-              const std::string& target_name, bool fresh, int progress_x, CopyReport& report) {
-    const char source_drive = drive_of(source_path), target_drive = drive_of(target_dir);
+// `attributes` are the source's.
+CopyOutcome copy_data(const std::string& source_path, uint8_t attributes,
+                      const std::string& target_dir, const std::string& target_name, bool fresh,
+                      CopyProgress& progress, CopyReport& report) {
     OpenPair files;
-    panels::check_drive(source_drive);
     files.source = platform::dos_open(source_path.c_str(), platform::OPEN_READ);
     if (files.source < 0) return SOURCE_NOT_OPENED;
     // The size as opened, not as listed, for the free-space test and the percentage. Kernel
@@ -64,8 +50,6 @@ int copy_data(const std::string& source_path, const std::string& target_dir,
         std::max<int64_t>(platform::dos_seek(files.source, 0, platform::SEEK_FROM_END), 0);
     if (platform::dos_seek(files.source, 0, platform::SEEK_FROM_START) != 0) return READ_ERROR;
     report.bytes = static_cast<uint64_t>(size);
-    uint8_t attributes = platform::ATTR_ARCHIVE;
-    platform::dos_get_attributes(source_path.c_str(), attributes);
     attributes &= COPIED_ATTRIBUTES;
     // The target's own 8.3 path: it names that entry and no other.
     std::string write_path;
@@ -93,26 +77,26 @@ int copy_data(const std::string& source_path, const std::string& target_dir,
         return TARGET_NOT_CREATED;
     }
     platform::dos_exact_path(target_dir.c_str(), target_name, write_path);
-    panels::query_disk_space(target_drive);  // selects the target drive
-    if (panels::disk_space.free_space < size) return NO_FREE_SPACE;
+    // An empty file always fits; a drive that cannot tell its free space is written to and
+    // the writes tell.
+    if (size > 0) {
+        const int64_t free = platform::dos_free_space(drive_of(target_dir), size);
+        if (free >= 0 && free < size) return NO_FREE_SPACE;
+    }
     // Up to one chunk a read: a file of at most a chunk takes one read and one write, and only
     // a larger one shows its percentage and looks for ESC.
     uint8_t* buffer = ui::work_buffer.data();
     int64_t pos = 0;
     for (;;) {
-        if (size > COPY_CHUNK && pos < size) draw_progress(progress_x, pos, size);
-        panels::check_drive(source_drive);
+        if (size > COPY_CHUNK && pos < size) progress.show(pos, size);
         const int64_t got = platform::dos_read(files.source, buffer, size_t(COPY_CHUNK));
         if (got < 0) return READ_ERROR;
         if (got == 0) break;
-        panels::check_drive(target_drive);
         if (platform::dos_write(files.target, buffer, size_t(got)) < got) return WRITE_ERROR;
         pos += got;
-        if ((size > COPY_CHUNK || pos > COPY_CHUNK) && ui::escape_pressed()) {
+        if ((size > COPY_CHUNK || pos > COPY_CHUNK) && progress.stop_requested()) {
             files.close();
-            panels::check_drive(target_drive);
             platform::dos_delete(write_path.c_str());
-            panels::check_drive(source_drive);
             return ESCAPED;
         }
         // A short read is the end, or a failure that the next read shows; a file that ends
@@ -120,7 +104,6 @@ int copy_data(const std::string& source_path, const std::string& target_dir,
         if (got < COPY_CHUNK && pos >= size) break;
     }
     files.close();
-    panels::check_drive(source_drive);
     report.bytes = static_cast<uint64_t>(pos);
     // A new file already reads as archive only: no need to store that.
     if (!replacing && attributes == platform::ATTR_ARCHIVE) return COPIED;
@@ -129,7 +112,7 @@ int copy_data(const std::string& source_path, const std::string& target_dir,
 }
 
 // A link is copied as a link: a new one with the same target text, never what it leads to.
-int copy_link(const std::string& source_path, const std::string& target_dir,
+CopyOutcome copy_link(const std::string& source_path, const std::string& target_dir,
               const std::string& target_name, bool fresh) {
     std::string text;
     if (platform::dos_read_link(source_path.c_str(), text) != 0) return SOURCE_NOT_OPENED;
@@ -157,12 +140,13 @@ int copy_link(const std::string& source_path, const std::string& target_dir,
                : TARGET_NOT_CREATED;
 }
 
-int copy_entry(const std::string& source_path, const std::string& target_dir,
-               const std::string& target_name, bool fresh, int progress_x, CopyReport& report) {
+CopyOutcome copy_entry(const std::string& source_path, const std::string& target_dir,
+                       const std::string& target_name, bool fresh, CopyProgress& progress,
+                       CopyReport& report) {
     uint8_t a = 0;
-    if (platform::dos_get_attributes(source_path.c_str(), a) == 0 && (a & platform::ATTR_LINK))
-        return copy_link(source_path, target_dir, target_name, fresh);
-    return copy_data(source_path, target_dir, target_name, fresh, progress_x, report);
+    if (platform::dos_get_attributes(source_path.c_str(), a) != 0) a = platform::ATTR_ARCHIVE;
+    if (a & platform::ATTR_LINK) return copy_link(source_path, target_dir, target_name, fresh);
+    return copy_data(source_path, a, target_dir, target_name, fresh, progress, report);
 }
 
 // The first temporary name that no entry of the directory answers to (as a host name in any
@@ -187,30 +171,33 @@ void discard(const std::string& path) {
 
 }  // namespace
 
-int copy_file(const std::string& name, const std::string& source_dir, const std::string& target_dir,
-              CopyReport* report) {
+CopyOutcome copy_file(const std::string& name, const std::string& source_dir,
+                      const std::string& target_dir, CopyReport* report, CopyProgress* progress) {
     CopyReport local;
     CopyReport& r = report ? *report : local;
+    CopyProgress quiet;
     r = CopyReport{};
     std::string source_path = source_dir;
     path_join(source_path, name);
     // The copy is the entry of the source's own host name, in either mode: an 8.3 alias or a
     // case twin in the target directory is another entry.
     return copy_entry(source_path, target_dir, long_name_of(source_path, name), false,
-                      progress_column(name), r);
+                      progress ? *progress : quiet, r);
 }
 
-int copy_file_as(const std::string& name, const std::string& new_name,
-                 const std::string& source_dir, const std::string& target_dir, CopyReport* report) {
+CopyOutcome copy_file_as(const std::string& name, const std::string& new_name,
+                         const std::string& source_dir, const std::string& target_dir,
+                         CopyReport* report, CopyProgress* progress) {
     CopyReport local;
     CopyReport& r = report ? *report : local;
+    CopyProgress quiet;
     r = CopyReport{};
     std::string source_path = source_dir;
     path_join(source_path, name);
     const std::string temporary_name = free_temporary(target_dir);
     if (temporary_name.empty()) return TARGET_NOT_CREATED;
-    int outcome =
-        copy_entry(source_path, target_dir, temporary_name, true, progress_column(name), r);
+    const CopyOutcome outcome =
+        copy_entry(source_path, target_dir, temporary_name, true, progress ? *progress : quiet, r);
     std::string temporary;
     const bool made = platform::dos_exact_path(target_dir.c_str(), temporary_name, temporary);
     // An incomplete copy leaves no scratch file (ESC has removed it already).

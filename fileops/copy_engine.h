@@ -1,6 +1,7 @@
 // Copies one file: under its own host name or under a new name through a temporary file of a
 // free name. The data goes through work_buffer, read to the end of the file; a link is copied as
-// a link.
+// a link. The engine works on absolute DOS paths through the platform alone: what it shows and
+// when it stops is the business of the CopyProgress its caller gives it.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +9,7 @@
 
 namespace fileops {
 
-enum CopyOutcome {
+enum CopyOutcome : int {
     COPIED = 0,
     SOURCE_NOT_OPENED = 1,
     TARGET_NOT_CREATED = 2,
@@ -17,6 +18,7 @@ enum CopyOutcome {
     READ_ERROR = 12,
     ESCAPED = 15,
     NOT_RENAMED = 20,
+    NOT_MOVED = 30,  // MOVE's own: the rename into the target failed (never the engine's)
 };
 
 constexpr int64_t COPY_CHUNK = 1024000;
@@ -26,19 +28,26 @@ struct CopyReport {
     uint64_t bytes = 0;  // what was copied; for a copy that failed, the size when opened
 };
 
+// How a copy of more than one chunk reports its progress and learns that it should stop. The
+// default shows nothing and never stops.
+class CopyProgress {
+public:
+    virtual ~CopyProgress() = default;
+    // Before each chunk: `pos` of `size` bytes are copied.
+    virtual void show(int64_t /*pos*/, int64_t /*size*/) {}
+    // After each chunk; true ends the copy (ESCAPED) and removes the partial target.
+    virtual bool stop_requested() { return false; }
+};
+
 // `name` is the 8.3 name (as the panel or a listing gives it). The copy takes the file as it is
 // when opened, to its end, whatever size the listing showed. Its target is the entry of the
 // source's own host name in `target_dir`, never one that only answers to it by alias or case.
-int copy_file(const std::string& name, const std::string& source_dir, const std::string& target_dir,
-              CopyReport* report = nullptr);
+CopyOutcome copy_file(const std::string& name, const std::string& source_dir,
+                      const std::string& target_dir, CopyReport* report = nullptr,
+                      CopyProgress* progress = nullptr);
 // `new_name` is the host name of the copy in `target_dir`.
-int copy_file_as(const std::string& name, const std::string& new_name,
-                 const std::string& source_dir, const std::string& target_dir,
-                 CopyReport* report = nullptr);
-
-// The status-line column of the percentage: one cell after a name shown at (135,3).
-inline int progress_column(const std::string& name) {
-    return 143 + 8 * static_cast<int>(name.size());
-}
+CopyOutcome copy_file_as(const std::string& name, const std::string& new_name,
+                         const std::string& source_dir, const std::string& target_dir,
+                         CopyReport* report = nullptr, CopyProgress* progress = nullptr);
 
 }  // namespace fileops

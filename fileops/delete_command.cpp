@@ -192,7 +192,7 @@ void finish(const std::string& start, const Deletion& d) {
         else
             ui::status_message(("Error: Can't remove dir " + d.stuck + "! " + counts).c_str());
     }
-    ui::idle_count = 0;
+    ui::restart_idle_count();
 }
 
 }  // namespace

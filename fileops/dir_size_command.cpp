@@ -97,7 +97,7 @@ void directory_size(const ui::ButtonArt& button) {
             ui::status_message("System error: Unexpected end of dir!!!");
         else
             ui::status_message(("Status: Scanned " + std::to_string(files) + " files.").c_str());
-        ui::idle_count = 0;
+        ui::restart_idle_count();
     });
 }
 

@@ -35,7 +35,7 @@ void make_directory(const ui::ButtonArt& button) {
     pointer_frame();
     panels::reload_active_panel();
     if (panels::panel[1].path == panels::panel[2].path) panels::reload_other_panel();
-    ui::idle_count = 0;
+    ui::restart_idle_count();
 }
 
 }  // namespace fileops

@@ -6,6 +6,8 @@
 #include "fileops/copy_engine.h"
 #include "fileops/file_commands.h"
 #include "fileops/paths.h"
+#include "fileops/status_texts.h"
+#include "fileops/status_progress.h"
 #include "fileops/transfer_common.h"
 #include "fileops/tree_walk.h"
 #include "panels/dir_entry.h"
@@ -20,12 +22,9 @@
 namespace fileops {
 namespace {
 
-constexpr int NAME_X = 127;
-const std::string BLANKS(11, ' ');
-
 // How a file went: renamed, or copied (its source still to be removed).
 struct FileMove {
-    int outcome;  // of the engine, or NOT_MOVED
+    CopyOutcome outcome;  // of the engine, or NOT_MOVED
     bool copied;
 };
 
@@ -46,7 +45,8 @@ struct Mover {
             if (renamed == 0) return {COPIED, false};
             if (renamed != platform::DOS_NOT_SAME_DEVICE) return {NOT_MOVED, false};
         }
-        return {copy_file(name, from, to, &report), true};
+        StatusProgress progress(name);
+        return {copy_file(name, from, to, &report, &progress), true};
     }
 
     // After a complete copy the source goes; false (the command stops) when it cannot.
@@ -80,7 +80,7 @@ struct MoveTree : TreeHooks {
     explicit MoveTree(Mover& mover) : m(mover), t(mover.t) {}
 
     bool level(const std::string& path, int) override {
-        ui::status_text(("Creating directory: " + final_component(t.target) + BLANKS).c_str());
+        ui::status_text((CREATING_DIRECTORY + final_component(t.target) + BLANKS).c_str());
         if (escape_stops(t)) return false;
         if (into_itself(path, t.target)) {
             t.stop = Stop::IntoItself;
@@ -88,7 +88,7 @@ struct MoveTree : TreeHooks {
         }
         if (!make_target_directory(t, path, long_name_of(path, final_component(path))))
             return false;
-        ui::status_text("Moving file: ");
+        ui::status_text(MOVING_FILE.label);
         return true;
     }
 
@@ -101,7 +101,7 @@ struct MoveTree : TreeHooks {
             return Visit::Descend;
         }
         t.tree_bytes += f.size;
-        ui::status_text_at(NAME_X, (name + BLANKS).c_str());
+        ui::status_text_at(MOVING_FILE.name_x, (name + BLANKS).c_str());
         CopyReport report;
         report.bytes = f.size;
         FileMove moved = m.move_file(name, path, t.target, report);
@@ -139,8 +139,8 @@ void move_tree(Mover& m, int index, const std::string& name) {
 
 void move_one_file(Mover& m, const std::string& name, uint64_t listed_size) {
     TransferState& t = m.t;
-    ui::status_text("Moving file: ");
-    ui::status_text_at(NAME_X, (name + BLANKS).c_str());
+    ui::status_text(MOVING_FILE.label);
+    ui::status_text_at(MOVING_FILE.name_x, (name + BLANKS).c_str());
     CopyReport report;
     report.bytes = listed_size;
     FileMove moved = m.move_file(name, t.source, t.target, report);

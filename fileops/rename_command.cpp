@@ -61,7 +61,7 @@ void rename_entry(DirEntry& e, bool long_names) {
         ui::text_entry(caption, old_name, long_names ? ui::Editor::LongName : ui::Editor::Appending,
                        ui::KeyReading::NameDialog, age_status_line);
     if (!answer.accepted || answer.text.empty()) return;
-    ui::idle_count = 0;
+    ui::restart_idle_count();
     std::string new_path = dir;
     path_join(new_path, answer.text);
     int result = long_names ? platform::lfn_rename(old_path.c_str(), new_path.c_str())

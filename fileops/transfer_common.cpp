@@ -5,6 +5,7 @@
 #include "config/settings.h"
 #include "fileops/long_names.h"
 #include "fileops/paths.h"
+#include "fileops/status_texts.h"
 #include "panels/dir_entry.h"
 #include "panels/drives.h"
 #include "panels/panel_display.h"
@@ -19,37 +20,7 @@
 namespace fileops {
 namespace {
 
-constexpr int NAME_X = 135;
-constexpr int HINT_X = 420;
 constexpr size_t LINE_CHARS = 79;  // what draw_text shows of one status message
-
-struct FileErrorText {
-    int outcome;
-    const char* message;
-    int name_x;
-    const char* continuation;
-};
-const FileErrorText FILE_ERRORS[] = {
-    {SOURCE_NOT_OPENED, "Can't open source file: ", 216, "     Press any key to continue."},
-    {TARGET_NOT_CREATED, "Can't write destination file: ", 264, "   Press any key to continue."},
-    {READ_ERROR, "Read error: ", 120, "       Press any key to continue."},
-    {WRITE_ERROR, "Write error: ", 128, "     Press any key to continue."},
-    {NOT_MOVED, "Can't move file: ", 160, "     Press any key to continue."},
-};
-
-const FileErrorText* file_error_text(int outcome) {
-    for (const FileErrorText& e : FILE_ERRORS)
-        if (e.outcome == outcome) return &e;
-    return nullptr;
-}
-
-bool floppy(char letter) {
-    return letter == 'A' || letter == 'B';
-}
-
-std::string write_protected(char letter) {
-    return std::string("Error: Disk in drive ") + letter + " is write protected.";
-}
 
 bool same_text(const std::string& a, const std::string& b, size_t n) {
     if (a.size() < n || b.size() < n) return false;
@@ -106,7 +77,7 @@ bool is_link_path(const std::string& path) {
 
 void show_abort_hint() {
     ui::wipe_status_line();
-    ui::status_text_at(HINT_X, "Press <ECS> to abort");
+    ui::status_text_at(ABORT_HINT.name_x, ABORT_HINT.label);
 }
 
 bool begin_transfer(TransferState& t) {
@@ -134,35 +105,35 @@ bool escape_stops(TransferState& t) {
     return true;
 }
 
-void top_level_file_error(TransferState& t, int outcome, const std::string& name) {
+void top_level_file_error(TransferState& t, CopyOutcome outcome, const std::string& name) {
     t.stop = Stop::FileError;
     ui::wipe_status_line();
     if (outcome == NO_FREE_SPACE) {
-        ui::status_text("Out of free space! (Note file system)");
+        ui::status_text(OUT_OF_SPACE);
         return;
     }
     if (outcome == TARGET_NOT_CREATED && floppy(drive_letter(t.target))) {
-        ui::status_text("Write error! Write protected disk?");
-    } else if (const FileErrorText* e = file_error_text(outcome)) {
+        ui::status_text(WRITE_PROTECTED_DISK);
+    } else if (const NamedLine* e = file_error_line(outcome)) {
         // MOVE's own line puts an unwritable target's name one cell further left.
         bool move_target = t.kind == Transfer::Move && outcome == TARGET_NOT_CREATED;
-        ui::status_text(e->message);
-        ui::status_text_at(move_target ? 256 : e->name_x, name.c_str());
+        ui::status_text(e->label);
+        ui::status_text_at(move_target ? MOVE_TARGET_NAME_X : e->name_x, name.c_str());
     }
     panels::reload_other_panel();
 }
 
-bool tree_file_error(TransferState& t, int outcome, const std::string& name) {
+bool tree_file_error(TransferState& t, CopyOutcome outcome, const std::string& name) {
     ui::wipe_status_line();
     if (outcome == NO_FREE_SPACE) {
-        ui::status_text("Out of free space! (Note file system)     Press any key to abort.");
+        ui::status_text(OUT_OF_SPACE_IN_TREE);
         platform::read_key_byte();
         t.stop = Stop::Escape;
         return false;
     }
-    const FileErrorText* e = file_error_text(outcome);
+    const NamedLine* e = file_error_line(outcome);
     if (!e) return true;
-    ui::status_text(e->message);
+    ui::status_text(e->label);
     ui::status_text_at(e->name_x, name.c_str());
     ui::status_text_at(e->name_x + 8 * static_cast<int>(platform::utf8_length(name)),
                        e->continuation);
@@ -227,57 +198,11 @@ void finish_target_directory(const std::string& source_dir, const std::string& t
 }
 
 void end_messages(const TransferState& t) {
-    const bool move = t.kind == Transfer::Move;
     if (t.stop != Stop::FileError) ui::wipe_status_line();
-    std::string text;
-    switch (t.stop) {
-        case Stop::None:
-            text = !t.late_error.empty()
-                       ? t.late_error
-                       : std::string(move ? "Status: Moved " : "Status: Copied ") +
-                             std::to_string(t.dirs) + " dirs and " + std::to_string(t.files) +
-                             " files = " + std::to_string(t.bytes) + " bytes.";
-            break;
-        case Stop::FileError:
-            break;
-        case Stop::SameDirectory:
-            text = "Error: Illegal move.";
-            break;
-        case Stop::TargetNotReady:
-            text = "Error: Target drive not ready!";
-            break;
-        case Stop::SourceNotReady:
-            text = "Error: Source drive not ready!";
-            break;
-        case Stop::Escape:
-            text = "Aborted by user.";
-            panels::reload_other_panel();
-            break;
-        case Stop::ListingFailed:
-            text = move ? "System error: Unexpected end of dir! Not FAT system?"
-                        : "System error: Unexpected end of dir!";
-            break;
-        case Stop::IntoItself:
-            text = move ? "Error: Can't move whole directory in to itself!"
-                        : "Error: Can't copy whole directory in to itself!";
-            break;
-        case Stop::DirectoryNotMade: {
-            char letter = drive_letter(t.target);
-            text = floppy(letter) ? write_protected(letter)
-                   : move         ? "Error: Can't make directory. 'read-only' drive?"
-                                  : "Error: Can't make directory. Drive is 'read-only'?";
-            break;
-        }
-        case Stop::SourceNotDeleted: {
-            char letter = drive_letter(t.source);
-            text = floppy(letter)
-                       ? write_protected(letter)
-                       : "Error: Can't delete file. File is locked/in use? Read-only drive?";
-            break;
-        }
-    }
+    if (t.stop == Stop::Escape) panels::reload_other_panel();
+    const std::string text = end_text(t);
     if (!text.empty()) ui::status_text(text.c_str());
-    ui::idle_count = 0;
+    ui::restart_idle_count();
 }
 
 void show_tree_bytes(int entry_index, uint64_t tree_bytes) {

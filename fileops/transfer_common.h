@@ -27,9 +27,6 @@ enum class Stop {
     FileError,         // a selected file failed: its message stays
 };
 
-// MOVE's own outcome beside the engine's: the rename into the target failed.
-constexpr int NOT_MOVED = 30;
-
 struct TransferState {
     Transfer kind = Transfer::Copy;
     std::string source, target, start;  // source and target grow and shrink with a tree
@@ -48,10 +45,10 @@ void show_abort_hint();
 bool escape_stops(TransferState& t);
 
 // A file error of a selected (top-level) file: its message stays and the command stops.
-void top_level_file_error(TransferState& t, int outcome, const std::string& name);
+void top_level_file_error(TransferState& t, CopyOutcome outcome, const std::string& name);
 // A file error inside a tree: the message waits for a key. True to go on; false when the
 // command ends (ESC, or no free space).
-bool tree_file_error(TransferState& t, int outcome, const std::string& name);
+bool tree_file_error(TransferState& t, CopyOutcome outcome, const std::string& name);
 // Outcome 20 of COPY AS noted for the end.
 void note_not_renamed(TransferState& t, const std::string& name, const std::string& new_name);
 

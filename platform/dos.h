@@ -98,6 +98,10 @@ struct DiskFree {
     uint64_t total_clusters = 0;
 };
 int dos_disk_free(char letter, DiskFree& out);   // 0 or -1 (unready or unmapped drive)
+// The free bytes of a drive for a write of `needed` bytes: the figure the host gave less than a
+// second ago, less what this layer wrote since, while that covers `needed`; else asked of the
+// host again. -1 when the drive cannot tell.
+int64_t dos_free_space(char letter, int64_t needed);
 int dos_version();                               // major version: 7
 // BIOS disk verify of one sector; drive 0 = A, 1 = B. The status byte (AH): 0 ok, 80h time-out.
 int bios_disk_verify(int drive, int head, int cylinder, int sector, int count);

@@ -2,11 +2,19 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <ctime>
+
 #include "platform/dos.h"
 #include "platform/dos_paths.h"
 #include "platform/drive_map.h"
 
 namespace platform {
+namespace {
+
+// How long a free-space figure stands for what other programs may have written meanwhile.
+constexpr int64_t FREE_SPACE_LIFETIME_MS = 1000;
+
+}  // namespace
 
 int dos_select_drive(char letter) {
     if (letter >= 'a' && letter <= 'z') letter = char(letter - 'a' + 'A');
@@ -58,6 +66,28 @@ int dos_disk_free(char letter, DiskFree& out) {
     r.total_clusters = uint64_t(fs.f_blocks) * block / cluster;
     out = r;
     return 0;
+}
+
+int64_t dos_free_space(char letter, int64_t needed) {
+    Drive* d = mapped_drive(letter);
+    if (!d) return -1;
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+    const int64_t now_ms = int64_t(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+    if (d->free_bytes >= needed && now_ms - d->free_taken_ms < FREE_SPACE_LIFETIME_MS)
+        return d->free_bytes;
+    struct statvfs fs {};
+    if (statvfs(d->root.c_str(), &fs) != 0) {
+        d->free_bytes = -1;
+        return -1;
+    }
+    // The same figure as dos_disk_free gives: whole clusters of its cluster size.
+    const uint64_t block = fs.f_frsize ? fs.f_frsize : fs.f_bsize;
+    const uint64_t cluster = 512 * (block >= 512 ? block / 512 : 1);
+    d->cluster = int64_t(cluster);
+    d->free_bytes = int64_t(uint64_t(fs.f_bavail) * block / cluster * cluster);
+    d->free_taken_ms = now_ms;
+    return d->free_bytes;
 }
 
 int dos_version() {

@@ -18,6 +18,7 @@ namespace {
 struct OpenFile {
     std::string dir;
     std::string name;
+    char drive = 0;
     bool written = false;
 };
 
@@ -35,12 +36,14 @@ int open_regular(const std::string& host, int flags, mode_t mode = 0) {
         close(fd);
         return -1;
     }
-    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    // Of the status flags only O_NONBLOCK was asked for: clearing them all clears just it.
+    fcntl(fd, F_SETFL, 0);
     return fd;
 }
 
 int remember(int fd, const DosPath& p) {
-    if (fd >= 0) open_files()[fd] = OpenFile{p.parent, p.parts.empty() ? "" : p.parts.back()};
+    if (fd >= 0)
+        open_files()[fd] = OpenFile{p.parent, p.parts.empty() ? "" : p.parts.back(), p.drive};
     return fd;
 }
 
@@ -79,7 +82,10 @@ int create_at(const DosPath& p) {
     if (name.empty() || name == "." || name == "..") return -1;
     timespec before = directory_modified(p.parent);
     int fd = open_regular(p.host, O_RDWR | O_CREAT | O_EXCL, 0666);
-    if (fd >= 0) add_entry(p.parent, name, before);
+    if (fd >= 0) {
+        add_entry(p.parent, name, before);
+        note_space_used(p.drive, 1);
+    }
     return remember(fd, p);
 }
 
@@ -90,6 +96,7 @@ int make_dir_at(const DosPath& p) {
     timespec before = directory_modified(p.parent);
     if (mkdir(p.host.c_str(), 0777) != 0) return -1;
     add_entry(p.parent, name, before);
+    note_space_used(p.drive, 1);
     return 0;
 }
 
@@ -125,9 +132,11 @@ int dos_open(const char* path, OpenMode mode) {
     if (!resolve_path(path, p) || !p.exists) return -1;
     int flags = mode == OPEN_READ ? O_RDONLY : mode == OPEN_WRITE ? O_WRONLY : O_RDWR;
     if (mode != OPEN_READ && mode != OPEN_WRITE && mode != OPEN_READ_WRITE) return -1;
+    // Reading needs no look ahead: only a regular file is kept open.
+    if (mode == OPEN_READ) return remember(open_regular(p.host, flags), p);
     struct stat st {};
     if (stat(p.host.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
-    if (mode != OPEN_READ && (p.read_only || read_only_file(st))) return -1;
+    if (p.read_only || read_only_file(st)) return -1;
     return remember(open_regular(p.host, flags), p);
 }
 
@@ -162,10 +171,11 @@ int64_t dos_write(int handle, const void* buffer, size_t count) {
     while (done < count) {
         ssize_t n = write(handle, static_cast<const char*>(buffer) + done, count - done);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return done ? int64_t(done) : -1;
+        if (n <= 0) break;
         done += size_t(n);
     }
-    return int64_t(done);
+    note_space_used(it->second.drive, done);
+    return done || !count ? int64_t(done) : -1;
 }
 
 int64_t dos_seek(int handle, int64_t offset, SeekFrom from) {

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <optional>
@@ -212,9 +213,18 @@ bool drive_of_host_path(const std::string& normal_path, char& letter,
 void follow_current_directory() {
     DriveTable& t = drive_table();
     const Drive& d = t.drives[t.current - 'A'];
-    if (d.mapped && chdir(join_host_path(d.root, d.cwd).c_str()) != 0) {
-        // The directory is gone or closed to us; relative host names keep the old one.
-    }
+    if (!d.mapped) return;
+    std::string dir = join_host_path(d.root, d.cwd);
+    if (dir == t.followed) return;
+    // When the directory is gone or closed to us, relative host names keep the old one.
+    t.followed = chdir(dir.c_str()) == 0 ? dir : std::string();
+}
+
+void note_space_used(char letter, uint64_t bytes) {
+    Drive* d = mapped_drive(letter);
+    if (!d || d->free_bytes < 0) return;
+    const uint64_t clusters = (bytes + uint64_t(d->cluster) - 1) / uint64_t(d->cluster);
+    d->free_bytes = std::max<int64_t>(0, d->free_bytes - int64_t(clusters) * d->cluster);
 }
 
 void dos_reset(const char* mapping) {

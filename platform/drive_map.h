@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,12 +16,17 @@ struct Drive {
     std::string root;              // host directory; no trailing '/' except for "/"
     std::vector<std::string> cwd;  // host names of the current directory below the root
     std::string cwd_dos;           // the same in DOS form, without "X:\"
+    // Free bytes as the host last told them, less what the layer wrote since; -1 unknown.
+    int64_t free_bytes = -1;
+    int64_t free_taken_ms = 0;
+    int64_t cluster = 4096;
 };
 
 struct DriveTable {
     std::array<Drive, 26> drives;
     char current = 'C';
     std::string removed;  // default letters that the mapping took away
+    std::string followed;  // the host directory the process was last pointed at
 };
 
 DriveTable& drive_table();
@@ -35,7 +41,11 @@ std::string join_host_path(const std::string& root, const std::vector<std::strin
 bool drive_of_host_path(const std::string& normal_path, char& letter,
                         std::vector<std::string>& below);
 
-// Points the process's working directory at the current drive's current directory.
+// Points the process's working directory at the current drive's current directory (once: a
+// directory already followed is not changed to again).
 void follow_current_directory();
+// The layer wrote `bytes` on the drive (a new entry: 1): the free figure it keeps goes down by
+// as much, rounded up to whole clusters.
+void note_space_used(char letter, uint64_t bytes);
 
 }  // namespace platform

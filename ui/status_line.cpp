@@ -13,6 +13,8 @@ namespace {
 constexpr int TEXT_X = 23, TEXT_Y = 3;
 constexpr uint8_t FACE = skin::col::FACE, TEXT_COLOUR = skin::col::STATUS_TEXT;
 
+int idle_count = 0;
+
 }  // namespace
 
 void wipe_status_line() {
@@ -26,6 +28,10 @@ void status_text_at(int x, const char* text) {
     screen::hide_pointer();
     screen::draw_text(x, TEXT_Y, screen::font_codes(text).c_str(), TEXT_COLOUR, FACE);
 }
+
+int idle_passes() { return idle_count; }
+
+void restart_idle_count() { idle_count = 0; }
 
 int count_idle_pass() {
     if (idle_count < std::numeric_limits<int>::max()) ++idle_count;

@@ -3,11 +3,13 @@
 
 namespace ui {
 
-// Passes since the last click or status message; the main loop wipes the message when it
-// reaches status_delay.
-inline int idle_count = 0;
+// The idle count: passes since the last click or status message; the main loop wipes the
+// message when it reaches status_delay.
+int idle_passes();
 // One more pass; the count stops at the largest int rather than wrapping. Returns the count.
 int count_idle_pass();
+// A click or a message of a command: the line is fresh again.
+void restart_idle_count();
 
 void wipe_status_line();
 

@@ -9,6 +9,7 @@
 
 #include "config/settings.h"
 #include "fileops/copy_engine.h"
+#include "fileops/status_progress.h"
 #include "platform/bios.h"
 #include "platform/dos_test_tree.h"
 #include "screen/screen_fixture.h"
@@ -23,14 +24,14 @@ namespace {
 
 using namespace fileops;
 
-// C: and D: in a private tree, a fresh screen with a font whose glyphs differ, the copy buffer.
+// C: and D: in a private tree and the copy buffer; no screen: the engine draws nothing itself.
+// Tests of what the commands show start a screen with a font whose glyphs differ.
 class CopyEngine : public DosTree {
   protected:
     void SetUp() override {
         DosTree::SetUp();
         make_dir("d");
         map("D=" + path("d") + ";");
-        start_test_screen();
         ASSERT_TRUE(ui::allocate_work_buffer());
         platform::keyboard_clear();
         config::current().settings.win_long_names = 1;
@@ -154,11 +155,13 @@ TEST_F(CopyEngine, OneReadUpToTheChunkAndPercentagesBeyondIt) {
     } cases[] = {{size_t(COPY_CHUNK), nullptr},
                  {size_t(COPY_CHUNK) + 1, "99%  "},
                  {3 * size_t(COPY_CHUNK), "66%  "}};
+    start_test_screen();
     for (const Case& c : cases) {
         screen::fill_rect(0, 0, 640, 20, 7);
         write_file("c/F.BIN", pattern(c.size));
         CopyReport r;
-        ASSERT_EQ(copy_file("F.BIN", "C:\\", "D:\\", &r), COPIED) << c.size;
+        StatusProgress progress("F.BIN");
+        ASSERT_EQ(copy_file("F.BIN", "C:\\", "D:\\", &r, &progress), COPIED) << c.size;
         EXPECT_EQ(r.bytes, c.size);
         EXPECT_EQ(read_file("d/F.BIN"), pattern(c.size)) << c.size;
         const int x = progress_column("F.BIN");
@@ -169,6 +172,24 @@ TEST_F(CopyEngine, OneReadUpToTheChunkAndPercentagesBeyondIt) {
             for (int px = x; px < x + 140; ++px) ASSERT_EQ(vm[5 * 640 + px], 7) << c.size;
         }
     }
+}
+
+// What the caller gives the engine: where each chunk stands, and a stop after the second.
+TEST_F(CopyEngine, ProgressAndStopGoThroughTheCallersInterface) {
+    struct Recorder : CopyProgress {
+        std::vector<int64_t> shown;
+        int asked = 0;
+        void show(int64_t pos, int64_t) override { shown.push_back(pos); }
+        bool stop_requested() override { return ++asked == 2; }
+    } recorder;
+    write_file("c/BIG.BIN", pattern(3 * size_t(COPY_CHUNK)));
+    EXPECT_EQ(copy_file("BIG.BIN", "C:\\", "D:\\", nullptr, &recorder), ESCAPED);
+    EXPECT_EQ(recorder.shown, (std::vector<int64_t>{0, COPY_CHUNK}));
+    EXPECT_FALSE(exists("d/BIG.BIN"));
+    // Without one the copy shows nothing and runs to the end.
+    CopyReport r;
+    EXPECT_EQ(copy_file("BIG.BIN", "C:\\", "D:\\", &r), COPIED);
+    EXPECT_EQ(r.bytes, 3 * uint64_t(COPY_CHUNK));
 }
 
 TEST_F(CopyEngine, TheSizeCopiedIsTheOpenedFilesNotTheListings) {
@@ -184,13 +205,15 @@ TEST_F(CopyEngine, TheSizeCopiedIsTheOpenedFilesNotTheListings) {
 TEST_F(CopyEngine, EscapeDuringAChunkedCopyRemovesThePartialTarget) {
     write_file("c/BIG.BIN", pattern(3 * size_t(COPY_CHUNK)));
     write_file("c/SMALL.BIN", pattern(100));
+    start_test_screen();
+    StatusProgress progress("BIG.BIN");
     platform::keyboard_host_push(0x011B);
-    EXPECT_EQ(copy_file("BIG.BIN", "C:\\", "D:\\"), ESCAPED);
+    EXPECT_EQ(copy_file("BIG.BIN", "C:\\", "D:\\", nullptr, &progress), ESCAPED);
     EXPECT_FALSE(exists("d/BIG.BIN"));
     EXPECT_TRUE(exists("c/BIG.BIN"));
     // A small copy does not look at the keyboard: the key stays for the caller.
     platform::keyboard_host_push(0x011B);
-    EXPECT_EQ(copy_file("SMALL.BIN", "C:\\", "D:\\"), COPIED);
+    EXPECT_EQ(copy_file("SMALL.BIN", "C:\\", "D:\\", nullptr, &progress), COPIED);
     EXPECT_TRUE(platform::key_waiting());
 }
 
