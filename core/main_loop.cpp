@@ -24,6 +24,7 @@
 #include "screen/skin_sheet.h"
 #include "screen/text.h"
 #include "ui/status_line.h"
+#include "viewer/read_command.h"
 
 namespace core {
 namespace {
@@ -145,6 +146,7 @@ int dispatch(int cmd, const Guards& g) {
         case CMD_DELETE: if (!E && !S) fileops::delete_selected(); break;
         case CMD_MAKE_DIR: if (!E || cur_drive == 'A' || cur_drive == 'B') fileops::make_directory(); break;
         case CMD_DIR_SIZE: if (!E) fileops::directory_size(); break;
+        case CMD_READ: if (!E && !S && viewer::read_command()) exit_requested = 1; break;
         case CMD_EXIT:
             exit_command();
             pointer.mouse_buttons = 1;
