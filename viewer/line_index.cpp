@@ -10,25 +10,23 @@ void LineIndex::clear() {
     blocks_.clear();
     lines_ = 0;
     last_end_ = 0;
+    current_ = nullptr;
+    slot_ = GROUP;
 }
 
-bool LineIndex::add_line(uint64_t end) {
+bool LineIndex::open_group(uint64_t end) {
     int64_t g = lines_ / GROUP;
-    int slot = static_cast<int>(lines_ % GROUP);
-    if (slot == 0) {
-        if (g % GROUPS_PER_BLOCK == 0) {
-            try {
-                blocks_.push_back(std::make_unique<Block>());
-            } catch (const std::bad_alloc&) {
-                return false;
-            }
+    if (g % GROUPS_PER_BLOCK == 0) {
+        try {
+            blocks_.push_back(std::make_unique<Block>());
+        } catch (const std::bad_alloc&) {
+            return false;
         }
-        group(g).base = last_end_;
     }
-    group(g).length[slot] = static_cast<uint16_t>(end - last_end_);
-    last_end_ = end;
-    ++lines_;
-    return true;
+    current_ = &group(g);
+    current_->base = last_end_;
+    slot_ = 0;
+    return add_line(end);
 }
 
 uint64_t LineIndex::start(int64_t i) const {

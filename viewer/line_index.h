@@ -23,7 +23,13 @@ public:
     void clear();
     // Adds the line that ends at `end` (the offset just after its line break). False, with
     // nothing added, when memory ran out.
-    bool add_line(uint64_t end);
+    bool add_line(uint64_t end) {
+        if (slot_ == GROUP) return open_group(end);
+        current_->length[slot_++] = static_cast<uint16_t>(end - last_end_);
+        last_end_ = end;
+        ++lines_;
+        return true;
+    }
     int64_t lines() const { return lines_; }
     // The offset at which line i starts, for 0 <= i <= lines().
     uint64_t start(int64_t i) const;
@@ -45,9 +51,14 @@ private:
         return (*blocks_[g / GROUPS_PER_BLOCK])[g % GROUPS_PER_BLOCK];
     }
 
+    // Starts the next group with the line that ends at `end`.
+    bool open_group(uint64_t end);
+
     std::vector<std::unique_ptr<Block>> blocks_;
     int64_t lines_ = 0;
     uint64_t last_end_ = 0;
+    Group* current_ = nullptr;  // the group lines are added to
+    int slot_ = GROUP;          // its next free slot
 };
 
 }  // namespace viewer
