@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 
 #include "platform/cp437.h"
 #include "platform/dos.h"
@@ -15,6 +16,15 @@ namespace {
 constexpr size_t SHOWN_BYTES = 4 * SHOWN_CHARS + 4;
 
 }  // namespace
+
+bool is_swap_file_path(const std::string& path) {
+    static constexpr std::string_view name = "fswap.tmp";
+    if (path.size() != 3 + name.size() || path[1] != ':' || (path[2] != '\\' && path[2] != '/'))
+        return false;
+    for (size_t i = 0; i < name.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(path[3 + i])) != name[i]) return false;
+    return true;
+}
 
 bool looks_like_text(std::string_view start) {
     size_t chars = 0;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 
 #include "config/settings.h"
 #include "platform/bios.h"
@@ -34,14 +33,6 @@ struct Viewer {
     bool pressed = false;      // a scroll button is shown pressed
     size_t position_shown = 0; // length of the position text on the screen
 };
-
-bool is_swap_file(const std::string& path) {
-    static const char name[] = "fswap.tmp";
-    if (path.size() != 3 + sizeof name - 1) return false;
-    for (size_t i = 0; i < sizeof name - 1; ++i)
-        if (std::tolower(static_cast<unsigned char>(path[3 + i])) != name[i]) return false;
-    return true;
-}
 
 bool passes_text_test(int handle) {
     std::array<char, TEXT_TEST_BYTES> start;
@@ -202,7 +193,7 @@ ViewResult view_text_file(const std::string& path) {
     Viewer v;
     v.handle = platform::dos_open(path.c_str(), platform::OPEN_READ);
     if (v.handle < 0) return ViewResult::cannot_open;
-    v.swap_file = is_swap_file(path);
+    v.swap_file = is_swap_file_path(path);
     if (!v.swap_file) {
         ui::wipe_status_line();
         if (!passes_text_test(v.handle)) {
