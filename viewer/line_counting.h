@@ -15,9 +15,9 @@ namespace viewer {
 size_t next_line_bytes(const uint8_t* text, size_t size);
 
 enum class CountEnd {
-    end_of_file,   // every line is indexed (a read error ends the counting here too)
-    stopped,       // `stop` answered true
-    out_of_memory, // the lines before are indexed
+    end_of_file,    // every line is indexed (a read error ends the counting here too)
+    stopped,        // `stop` answered true
+    out_of_memory,  // the lines before are indexed
 };
 
 // Reads the file from its start through `buffer` and indexes its lines. `stop` is asked after

@@ -4,7 +4,9 @@
 
 namespace viewer {
 
-LineIndex::LineIndex() { clear(); }
+LineIndex::LineIndex() {
+    clear();
+}
 
 void LineIndex::clear() {
     blocks_.clear();

@@ -18,7 +18,7 @@ constexpr size_t LINE_READ_CHARS = 1999;
 // return), and each group of 64 lines one 64-bit start; the groups sit in fixed blocks, so the
 // index grows with the file without moving what it holds.
 class LineIndex {
-public:
+  public:
     LineIndex();
     void clear();
     // Adds the line that ends at `end` (the offset just after its line break). False, with
@@ -37,7 +37,7 @@ public:
     // Bytes held by the index.
     size_t memory_bytes() const;
 
-private:
+  private:
     static constexpr int GROUP = 64;
     static constexpr int GROUPS_PER_BLOCK = 512;
     struct Group {

@@ -49,7 +49,9 @@ bool read_command() {
             ++k;
             std::string name = s.at(i).name();
             switch (view_text_file(name)) {
-                case ViewResult::not_text: go_on = not_text(name, k == selected); break;
+                case ViewResult::not_text:
+                    go_on = not_text(name, k == selected);
+                    break;
                 case ViewResult::escaped:
                     ui::status_message("Aborted by user... ");
                     go_on = false;
@@ -60,7 +62,8 @@ bool read_command() {
                     go_on = false;
                     break;
                 case ViewResult::closed:
-                case ViewResult::cannot_open: break;
+                case ViewResult::cannot_open:
+                    break;
             }
         }
         ui::idle_count = 0;

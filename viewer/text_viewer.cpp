@@ -30,8 +30,8 @@ struct Viewer {
     bool swap_file = false;
     LineIndex index;
     int64_t top = 0;
-    bool pressed = false;      // a scroll button is shown pressed
-    size_t position_shown = 0; // length of the position text on the screen
+    bool pressed = false;       // a scroll button is shown pressed
+    size_t position_shown = 0;  // length of the position text on the screen
 };
 
 bool passes_text_test(int handle) {
@@ -60,7 +60,9 @@ void render_page(const Viewer& v) {
     show_page_image();
 }
 
-void draw_position(Viewer& v) { viewer::draw_position(v.top, v.index.lines(), v.position_shown); }
+void draw_position(Viewer& v) {
+    viewer::draw_position(v.top, v.index.lines(), v.position_shown);
+}
 
 ViewResult leave(Viewer& v, ViewResult result) {
     screen::hide_pointer();
@@ -97,9 +99,8 @@ bool key_as_button(uint16_t key, int& id, int& buttons) {
         int id, buttons;
     };
     static const KeyButton keys[] = {
-        {0x48E0, VB_LINE_UP, LEFT},     {0x50E0, VB_LINE_DOWN, LEFT},
-        {0x49E0, VB_PAGE_UP, RIGHT},    {0x51E0, VB_PAGE_DOWN, RIGHT},
-        {0x47E0, VB_FIRST_PAGE, LEFT},  {0x4FE0, VB_LAST_PAGE, LEFT},
+        {0x48E0, VB_LINE_UP, LEFT},    {0x50E0, VB_LINE_DOWN, LEFT},  {0x49E0, VB_PAGE_UP, RIGHT},
+        {0x51E0, VB_PAGE_DOWN, RIGHT}, {0x47E0, VB_FIRST_PAGE, LEFT}, {0x4FE0, VB_LAST_PAGE, LEFT},
     };
     for (const KeyButton& k : keys)
         if (k.key == key) {
@@ -161,8 +162,10 @@ ViewResult run_viewer(Viewer& v) {
             case VB_CLOSE_BOX:
                 if (buttons == LEFT) {
                     screen::hide_pointer();
-                    if (id == VB_EXIT) draw_exit_pressed();
-                    else draw_close_box_pressed();
+                    if (id == VB_EXIT)
+                        draw_exit_pressed();
+                    else
+                        draw_close_box_pressed();
                     screen::wait_release();
                     return leave(v, id == VB_EXIT ? ViewResult::closed : ViewResult::leave_system);
                 }

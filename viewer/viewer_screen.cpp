@@ -32,17 +32,23 @@ const ScrollButton scroll_buttons[] = {
 };
 
 void put(const Rect& sheet_rect, int x, int y) {
-    screen::draw_sheet_rect(screen::sheet1, sheet_rect.x, sheet_rect.y, sheet_rect.w,
-                            sheet_rect.h, x, y);
+    screen::draw_sheet_rect(screen::sheet1, sheet_rect.x, sheet_rect.y, sheet_rect.w, sheet_rect.h,
+                            x, y);
 }
 
-void hline(int x, int y, int w, uint8_t colour) { screen::fill_rect(x, y, w, 1, colour); }
-void vline(int x, int y, int h, uint8_t colour) { screen::fill_rect(x, y, 1, h, colour); }
+void hline(int x, int y, int w, uint8_t colour) {
+    screen::fill_rect(x, y, w, 1, colour);
+}
+void vline(int x, int y, int h, uint8_t colour) {
+    screen::fill_rect(x, y, 1, h, colour);
+}
 
 }  // namespace
 
 namespace {
-constexpr ui::HotRegion region(int id, const Rect& r) { return {id, r.x, r.y, r.w, r.h}; }
+constexpr ui::HotRegion region(int id, const Rect& r) {
+    return {id, r.x, r.y, r.w, r.h};
+}
 }  // namespace
 
 const ui::HotRegion viewer_regions[] = {
@@ -90,9 +96,13 @@ void draw_exit_pressed() {
                             place::VIEW_EXIT.y, f.w, f.h);
 }
 
-void draw_close_box_pressed() { put(s1::CLOSE_PRESSED, place::CLOSE_BOX.x, place::CLOSE_BOX.y); }
+void draw_close_box_pressed() {
+    put(s1::CLOSE_PRESSED, place::CLOSE_BOX.x, place::CLOSE_BOX.y);
+}
 
-uint8_t* page_image() { return ui::work_buffer.data() + PAGE_IMAGE_OFFSET; }
+uint8_t* page_image() {
+    return ui::work_buffer.data() + PAGE_IMAGE_OFFSET;
+}
 
 void clear_page_rows(int first, int count) {
     std::memset(page_image() + first * LINE_BYTES, col::LIST_BG, count * LINE_BYTES);

@@ -19,8 +19,15 @@ constexpr size_t READ_AREA_OFFSET = 307200 + 4000;
 constexpr size_t READ_AREA_BYTES = PAGE_IMAGE_OFFSET - READ_AREA_OFFSET;
 
 enum ViewerButton {
-    VB_NONE = 0, VB_EXIT = 1, VB_LINE_UP = 2, VB_LINE_DOWN = 3, VB_PAGE_UP = 4, VB_PAGE_DOWN = 5,
-    VB_FIRST_PAGE = 6, VB_LAST_PAGE = 7, VB_CLOSE_BOX = 8,
+    VB_NONE = 0,
+    VB_EXIT = 1,
+    VB_LINE_UP = 2,
+    VB_LINE_DOWN = 3,
+    VB_PAGE_UP = 4,
+    VB_PAGE_DOWN = 5,
+    VB_FIRST_PAGE = 6,
+    VB_LAST_PAGE = 7,
+    VB_CLOSE_BOX = 8,
 };
 extern const ui::HotRegion viewer_regions[];
 

@@ -16,7 +16,9 @@ const std::string POSITION = "read 272 444 24\n";
 const std::string EXIT_VIEWER = "click 30 460\nwait 4\n";
 
 // Row n of the page, all 79 characters.
-std::string page_row(int n) { return "read 5 " + std::to_string(23 + 12 * n) + " 79\n"; }
+std::string page_row(int n) {
+    return "read 5 " + std::to_string(23 + 12 * n) + " 79\n";
+}
 // The text padded to 79 characters (UTF-8, as the screen is read back).
 std::string pad79(const std::string& text) {
     size_t chars = 0;
@@ -26,7 +28,9 @@ std::string pad79(const std::string& text) {
 std::string position(const std::string& text) {
     return text + std::string(24 - text.size(), ' ');
 }
-std::string key(const std::string& name) { return "key " + name + "\nwait 3\n"; }
+std::string key(const std::string& name) {
+    return "key " + name + "\nwait 3\n";
+}
 
 std::string crlf(int n) {
     std::string text;
@@ -54,9 +58,8 @@ struct OneFile {
 
 TEST(Viewer, ShowsTheFileWithItsNameAndPosition) {
     OneFile f("notes.txt", "first line\nsecond line\n");
-    auto r = f.view(READ_STATUS + POSITION + page_row(0) + page_row(1) + page_row(2) +
-                    "shot " + f.box.root() + "/viewer.png\n" + EXIT_VIEWER + READ_STATUS +
-                    read_row(0));
+    auto r = f.view(READ_STATUS + POSITION + page_row(0) + page_row(1) + page_row(2) + "shot " +
+                    f.box.root() + "/viewer.png\n" + EXIT_VIEWER + READ_STATUS + read_row(0));
     auto reads = r.reads();
     ASSERT_GE(reads.size(), 7u) << r.output;
     EXPECT_EQ(reads[0], line70("File name: notes.txt"));
@@ -104,8 +107,8 @@ TEST(Viewer, EmptyFileShowsAnEmptyPage) {
 // Exactly one page cannot move; one line more moves by that line.
 TEST(Viewer, ThirtyFourAndThirtyFiveLines) {
     OneFile page("page.txt", numbered_lines(34));
-    auto r = page.view(key("End") + key("PgDn") + key("Down") + POSITION + page_row(0) +
-                       page_row(33));
+    auto r =
+        page.view(key("End") + key("PgDn") + key("Down") + POSITION + page_row(0) + page_row(33));
     auto reads = r.reads();
     ASSERT_EQ(reads.size(), 3u) << r.output;
     EXPECT_EQ(reads[0], position("Position: 0/34"));
@@ -140,7 +143,8 @@ TEST(Viewer, LinesAsShown) {
         // A tab is four blanks wherever it stands.
         {"\tA\nab\tc\nabc\t\td\n", {"    A", "ab    c", "abc        d"}},
         // UTF-8 text shows as its characters; a byte outside UTF-8 as the font's own.
-        {"caf\xc3\xa9 \xe2\x94\x80\n\xe9t\xe9\n", {"caf\xc3\xa9 \xe2\x94\x80", "\xce\x98t\xce\x98"}},
+        {"caf\xc3\xa9 \xe2\x94\x80\n\xe9t\xe9\n",
+         {"caf\xc3\xa9 \xe2\x94\x80", "\xce\x98t\xce\x98"}},
     };
     for (const Case& c : cases) {
         OneFile f("text.txt", c.content);
@@ -148,7 +152,8 @@ TEST(Viewer, LinesAsShown) {
         for (size_t i = 0; i < c.rows.size(); ++i) script += page_row(static_cast<int>(i));
         auto reads = f.view(script).reads();
         ASSERT_EQ(reads.size(), c.rows.size()) << c.content;
-        for (size_t i = 0; i < c.rows.size(); ++i) EXPECT_EQ(reads[i], pad79(c.rows[i])) << c.content;
+        for (size_t i = 0; i < c.rows.size(); ++i)
+            EXPECT_EQ(reads[i], pad79(c.rows[i])) << c.content;
     }
 }
 
@@ -172,16 +177,24 @@ TEST(Viewer, ButtonsAndKeysScroll) {
     const std::string page_up = "click 184 448\nwait 3\n";
     const std::string last = "click 242 468\nwait 3\n";
     const std::string first = "click 242 448\nwait 3\n";
-    auto r = f.view(line_down + line_down + POSITION + page_row(0) + line_up + POSITION +
-                    page_down + POSITION + page_row(33) + page_up + POSITION + last + POSITION +
-                    page_row(33) + first + POSITION + key("PgDn") + key("PgDn") + POSITION +
-                    key("Up") + POSITION + key("PgUp") + POSITION + key("End") + key("Down") +
-                    POSITION);
+    auto r =
+        f.view(line_down + line_down + POSITION + page_row(0) + line_up + POSITION + page_down +
+               POSITION + page_row(33) + page_up + POSITION + last + POSITION + page_row(33) +
+               first + POSITION + key("PgDn") + key("PgDn") + POSITION + key("Up") + POSITION +
+               key("PgUp") + POSITION + key("End") + key("Down") + POSITION);
     std::vector<std::string> expected = {
-        position("Position: 2/100"),  pad79("line 3"),          position("Position: 1/100"),
-        position("Position: 35/100"), pad79("line 69"),         position("Position: 1/100"),
-        position("Position: 66/100"), pad79("line 100"),        position("Position: 0/100"),
-        position("Position: 66/100"), position("Position: 65/100"), position("Position: 31/100"),
+        position("Position: 2/100"),
+        pad79("line 3"),
+        position("Position: 1/100"),
+        position("Position: 35/100"),
+        pad79("line 69"),
+        position("Position: 1/100"),
+        position("Position: 66/100"),
+        pad79("line 100"),
+        position("Position: 0/100"),
+        position("Position: 66/100"),
+        position("Position: 65/100"),
+        position("Position: 31/100"),
         position("Position: 66/100"),
     };
     EXPECT_EQ(r.reads(), expected) << r.output;
@@ -217,8 +230,8 @@ TEST(Viewer, EscapeAbortsRead) {
     use_settings(box, "");
     box.write_file("c/a.txt", "a\n");
     box.write_file("c/b.txt", "b\n");
-    auto r = box.run("wait 3\n" + click_row(0) + click_row(1) + READ + "key Esc\nwait 6\n" +
-                     AWAY + READ_STATUS + read_row(0));
+    auto r = box.run("wait 3\n" + click_row(0) + click_row(1) + READ + "key Esc\nwait 6\n" + AWAY +
+                     READ_STATUS + read_row(0));
     EXPECT_EQ(r.read_at(23, 3), line70("Aborted by user... ")) << r.output;
     EXPECT_EQ(r.read_at(4, 52).substr(0, 5), "a.txt");
 }
@@ -235,9 +248,9 @@ TEST(Viewer, ReadWithABinaryFileInTheMiddle) {
         box.write_file("c/a.txt", "first file\n");
         box.write_file("c/b.bin", std::string("\x00\x01\x02", 3));
         box.write_file("c/c.txt", "third file\n");
-        auto r = box.run("wait 3\n" + click_row(0) + click_row(1) + click_row(2) + READ +
-                         page_row(0) + EXIT_VIEWER + READ_STATUS + key(c.answer) + AWAY +
-                         READ_STATUS + page_row(0));
+        auto r =
+            box.run("wait 3\n" + click_row(0) + click_row(1) + click_row(2) + READ + page_row(0) +
+                    EXIT_VIEWER + READ_STATUS + key(c.answer) + AWAY + READ_STATUS + page_row(0));
         auto reads = r.reads();
         ASSERT_EQ(reads.size(), 4u) << r.output;
         EXPECT_EQ(reads[0], pad79("first file"));
@@ -263,8 +276,8 @@ TEST(Viewer, CloseBoxEndsTheSystem) {
 // More lines than a fixed table of 24000 would hold are counted and paged to the last one.
 TEST(Viewer, FileLargerThanATablePagedToItsEnd) {
     OneFile f("big.txt", numbered_lines(60000));
-    auto r = f.view(key("End") + POSITION + page_row(33) + key("PgUp") + page_row(0) +
-                    key("Up") + page_row(0));
+    auto r = f.view(key("End") + POSITION + page_row(33) + key("PgUp") + page_row(0) + key("Up") +
+                    page_row(0));
     auto reads = r.reads();
     ASSERT_EQ(reads.size(), 4u) << r.output;
     EXPECT_EQ(reads[0], position("Position: 59966/60000"));

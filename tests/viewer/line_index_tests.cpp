@@ -21,7 +21,7 @@ TEST(LineIndex, StartsAcrossGroupsAndBlocks) {
     std::vector<uint64_t> ends;
     uint64_t at = 0;
     for (int i = 0; i < 100000; ++i) {
-        at += 1 + (i * 7919) % 2000;   // lengths from 1 to 2000 bytes
+        at += 1 + (i * 7919) % 2000;  // lengths from 1 to 2000 bytes
         ends.push_back(at);
         ASSERT_TRUE(index.add_line(at));
     }
@@ -63,7 +63,7 @@ std::vector<uint64_t> read_line_by_line(const std::string& text) {
 }
 
 class LineCounting : public DosTree {
-protected:
+  protected:
     std::vector<uint64_t> count(const std::string& text, size_t buffer_size,
                                 viewer::CountEnd* end = nullptr) {
         write_file("c/f.txt", text);
@@ -99,7 +99,8 @@ TEST_F(LineCounting, Cases) {
         {std::string(4000, 'x'), {1999, 3998, 4000}},
     };
     for (const Case& c : cases)
-        for (size_t buffer : {4096, 65536}) EXPECT_EQ(count(c.text, buffer), c.ends) << c.text.size();
+        for (size_t buffer : {4096, 65536})
+            EXPECT_EQ(count(c.text, buffer), c.ends) << c.text.size();
 }
 
 // Random text of short and long lines, line feeds, carriage returns and pairs, with buffers
@@ -111,11 +112,16 @@ TEST_F(LineCounting, AgreesWithReadingLineByLine) {
         size_t size = random() % 40000;
         while (text.size() < size) {
             int kind = random() % 10;
-            if (kind == 0) text += std::string(random() % 5000, 'l');
-            else if (kind == 1) text += "\r\n";
-            else if (kind == 2) text += "\r";
-            else if (kind == 3) text += "\n";
-            else text += std::string(random() % 90, 'a' + round) + "\n";
+            if (kind == 0)
+                text += std::string(random() % 5000, 'l');
+            else if (kind == 1)
+                text += "\r\n";
+            else if (kind == 2)
+                text += "\r";
+            else if (kind == 3)
+                text += "\n";
+            else
+                text += std::string(random() % 90, 'a' + round) + "\n";
         }
         for (size_t buffer : {2100, 4096, 100000})
             EXPECT_EQ(count(text, buffer), read_line_by_line(text)) << round << " " << buffer;
@@ -157,8 +163,8 @@ TEST(FileText, ShownLine) {
         {std::string("a\0b", 3), "a b"},
         {"\xc3\xa9\xe2\x94\x80", "\x82\xc4"},
         {"\xe9t", "\xe9t"},
-        {"\xe2\x82\xac", "\x9e"},   // a character the font lacks: the substitute
-        {"\xc3\x87", "\x9e"},       // the caret's code is never a letter
+        {"\xe2\x82\xac", "\x9e"},  // a character the font lacks: the substitute
+        {"\xc3\x87", "\x9e"},      // the caret's code is never a letter
     };
     for (const Case& c : cases) EXPECT_EQ(viewer::shown_line(c.bytes), c.codes) << c.bytes;
 }

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "platform/bios.h"
+#include "platform/dos_test_tree.h"
 #include "platform/host.h"
 #include "platform/vbe.h"
-#include "platform/dos_test_tree.h"
 #include "screen/drawing.h"
 #include "screen/screen_fixture.h"
 #include "ui/work_buffer.h"
@@ -24,7 +24,7 @@ struct Seen {
 };
 
 class LookingHost final : public platform::Host {
-public:
+  public:
     explicit LookingHost(Seen& seen) : seen_(seen) {}
     void frame() override {}
     void poll(Poll kind) override {
@@ -37,13 +37,13 @@ public:
     uint16_t console_key() override { return 0x011B; }
     void mode_changed(bool) override {}
 
-private:
+  private:
     Seen& seen_;
 };
 
 // Frames pass at once and the console has no keys, as without a host.
 class QuietHost final : public platform::Host {
-public:
+  public:
     void frame() override {}
     void poll(Poll) override {}
     uint16_t console_key() override { return 0x011B; }
@@ -53,7 +53,7 @@ public:
 constexpr uint8_t MARK = 99;
 
 class SwapFile : public DosTree {
-protected:
+  protected:
     void SetUp() override {
         DosTree::SetUp();
         start_test_screen();
