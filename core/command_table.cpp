@@ -13,6 +13,7 @@
 #include "panels/selection_commands.h"
 #include "platform/dos.h"
 #include "screen/pointer.h"
+#include "viewer/read_command.h"
 
 namespace core {
 namespace {
@@ -77,6 +78,11 @@ void exit(Click& c) {
 // The close box ends the loop at the end of the pass; there is nothing to run.
 void close_box(Click&) {}
 
+// The viewer's close box ends the whole system.
+void read(Click& c) {
+    if (viewer::read_command(c.command.button)) exit_requested = 1;
+}
+
 // Commands whose work is still to come.
 void not_built_yet(Click&) {}
 
@@ -118,7 +124,7 @@ constexpr Command commands[48] = {
     {CMD_RELABEL, place::RELABEL, command_button(place::RELABEL), ANY, 0, not_built_yet},
     {CMD_OPTIONS, place::OPTIONS, command_button(place::OPTIONS), ANY, 0, not_built_yet},
     {CMD_EXIT, place::EXIT, command_button(place::EXIT), ANY, 0, exit},
-    {CMD_READ, place::READ, command_button(place::READ), E | S, 0, not_built_yet},
+    {CMD_READ, place::READ, command_button(place::READ), E | S, 0, read},
     {CMD_SHOW, place::SHOW, command_button(place::SHOW), E | S, 0, not_built_yet},
     {CMD_PLAY, place::PLAY, command_button(place::PLAY), E | S, 0, not_built_yet},
     {CMD_EDIT_TEXT, place::EDIT_TEXT, command_button(place::EDIT_TEXT), E, 0, not_built_yet},

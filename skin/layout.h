@@ -189,6 +189,17 @@ constexpr Rect DRIVE_ERROR{210, 215, 220, 39};
 constexpr Rect DRIVE_ERROR_OK{217, 223, 69, 25};
 constexpr Rect DRIVE_ERROR_OK_PRESSED{217, 222, 69, 25};  // drawn a row above its region
 constexpr Point DRIVE_ERROR_TEXT{307, 229};
+// The text viewer: its buttons, the page of text and the position text.
+constexpr Rect VIEW_EXIT{4, 451, 69, 25};
+constexpr Rect VIEW_LINE_UP{128, 440, 23, 17};
+constexpr Rect VIEW_LINE_DOWN{128, 460, 24, 17};
+constexpr Rect VIEW_PAGE_UP{161, 440, 47, 17};
+constexpr Rect VIEW_PAGE_DOWN{161, 460, 47, 17};
+constexpr Rect VIEW_FIRST_PAGE{219, 440, 47, 17};
+constexpr Rect VIEW_LAST_PAGE{219, 460, 47, 17};
+constexpr Rect VIEW_AREA{0, 17, 640, 463};
+constexpr Rect VIEW_PAGE{5, 23, 632, 408};
+constexpr int VIEW_POSITION_X = 272, VIEW_POSITION_Y = 444;
 }  // namespace place
 
 // Palette indices.
