@@ -40,7 +40,9 @@ int first_byte(uint16_t code) {
 bool key_waiting() {
     if (keyboard().pending_scan >= 0) return true;
     host().poll(Host::Poll::Keyboard);
-    return !keyboard().buffer.empty();
+    if (!keyboard().buffer.empty()) return true;
+    // In text mode the keys are the terminal's.
+    return !graphics_mode_active() && host().console_key_waiting();
 }
 
 int read_key_byte() {

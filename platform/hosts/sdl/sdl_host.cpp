@@ -1,6 +1,7 @@
 #include "platform/hosts/sdl/sdl_host.h"
 
 #include <SDL.h>
+#include <poll.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -71,6 +72,20 @@ public:
         if (n != 1) return 0x011B;   // end of input reads as Escape
         if (c == '\n' || c == '\r') return 0x1C0D;
         return c;
+    }
+
+    bool console_key_waiting() override {
+        if (!isatty(STDIN_FILENO)) return false;
+        termios saved{};
+        if (tcgetattr(STDIN_FILENO, &saved) != 0) return false;
+        // Without the line discipline a single key is readable at once.
+        termios raw = saved;
+        raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
+        tcsetattr(STDIN_FILENO, TCSANOW, &raw);
+        pollfd in{STDIN_FILENO, POLLIN, 0};
+        bool ready = ::poll(&in, 1, 0) == 1 && (in.revents & POLLIN);
+        tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+        return ready;
     }
 
     void mode_changed(bool graphics) override {
