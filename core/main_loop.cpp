@@ -23,6 +23,7 @@
 #include "screen/pointer.h"
 #include "screen/skin_sheet.h"
 #include "screen/text.h"
+#include "tools/program_commands.h"
 #include "ui/status_line.h"
 
 namespace core {
@@ -150,6 +151,9 @@ int dispatch(int cmd, const Guards& g) {
             pointer.mouse_buttons = 1;
             return CMD_CLOSE_BOX;
         case CMD_ABOUT: about_box(); break;
+        case CMD_OPTIONS: tools::options_command(exe_dir); break;
+        case CMD_RUN: tools::run_command(); break;
+        case CMD_SHELL: tools::shell_command(); break;
         default:
             // Commands still to come do nothing yet.
             (void)S;
