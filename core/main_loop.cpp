@@ -154,6 +154,10 @@ int dispatch(int cmd, const Guards& g) {
         case CMD_OPTIONS: tools::options_command(exe_dir); break;
         case CMD_RUN: tools::run_command(); break;
         case CMD_SHELL: tools::shell_command(); break;
+        case CMD_EDIT_TEXT: if (!E) tools::edit_text_command(); break;
+        case CMD_EDIT_BINARY: if (!E && !S) tools::edit_binary_command(); break;
+        case CMD_SHOW: if (!E && !S) tools::show_command(); break;
+        case CMD_PLAY: if (!E && !S) tools::play_command(); break;
         default:
             // Commands still to come do nothing yet.
             (void)S;

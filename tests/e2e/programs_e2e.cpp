@@ -160,4 +160,181 @@ TEST(Shell, MissingInterpreterIsReportedWithoutLeavingGraphics) {
     }
 }
 
+// An editor that records its argument and changes or removes the file named by $CFG.
+const char* CONFIG_EDITOR =
+    "#!/bin/sh\n"
+    "printf 'arg=%s\\n' \"$1\" >> \"$RECORD\"\n"
+    "if [ \"$EDIT\" = remove ]; then rm \"$CFG\"; else printf \"date_bchar='-'\\n\" >> \"$CFG\"; fi\n";
+
+const std::string REFRESH = "click 284 27\nwait 5\n";
+
+struct OptionsCase : Programs {
+    explicit OptionsCase(const std::string& edit) : Programs("SHELL=\"STAND_IN\"\n") {
+        box.write_file("bin/editor", CONFIG_EDITOR);
+        fs::permissions(box.root() + "/bin/editor", fs::perms::owner_all);
+        std::string cfg = box.read_file("prog/HALCYON.CFG");
+        box.write_config("TEXT_EDIT=\"" + box.root() + "/bin/editor\"\n" + cfg);
+        box.env["CFG"] = box.root() + "/prog/HALCYON.CFG";
+        box.env["EDIT"] = edit;
+        box.env["HALCYON_DRIVES"] += ";P=" + box.root() + "/prog";
+        box.write_file("c/a.txt", "a");
+        box.set_date("c/a.txt", 2021, 6, 15);
+    }
+};
+
+TEST(Options, EditsTheFileAndReadsItAgain) {
+    OptionsCase t("change");
+    auto r = t.box.run("wait 3\n" + OPTIONS + "wait 5\n" + REFRESH + AWAY + read_row(0) + READ_STATUS);
+    EXPECT_EQ(args_of(t.recorded()), "[P:\\halcyon.cfg]") << r.output;
+    EXPECT_NE(r.read_at(4, 52).find("15-6-21"), std::string::npos) << r.read_at(4, 52);
+    EXPECT_NE(r.output.find("Reading configuration file:"), r.output.rfind("Reading configuration file:"));
+}
+
+TEST(Options, FileGoneKeepsTheOldOrTakesTheDefaults) {
+    for (const char* key : {"o", "d"}) {
+        OptionsCase t("remove");
+        auto r = t.box.run("wait 3\n" + OPTIONS + "key " + key + "\nwait 5\n" + REFRESH + AWAY + read_row(0) +
+                           SHELL + AWAY + READ_STATUS);
+        EXPECT_NE(r.output.find("Use default or old configurations (d/o)?\n"), std::string::npos);
+        bool old = key == std::string("o");
+        EXPECT_EQ(t.starts(), old ? 1 : 0) << key << r.output;   // the old SHELL, or the default
+        EXPECT_NE(r.read_at(4, 52).find("15/6/21"), std::string::npos) << r.read_at(4, 52);
+        EXPECT_EQ(r.read_at(23, 3).starts_with("Error: Can't run specified dos"), !old) << key;
+    }
+}
+
+TEST(Options, MissingFileOrEditorOnlySaysSo) {
+    struct Case {
+        std::string config, message;
+    } cases[] = {
+        {"TEXT_EDIT=\"none\"\n", "Defined text editor not found! Edit options manually! "},
+        {"TEXT_EDIT=\"/no/editor\"\n", "Defined text editor not found! Edit options manually! "},
+    };
+    for (const Case& c : cases) {
+        Programs t(c.config);
+        auto r = t.box.run("key x\nwait 3\n" + OPTIONS + AWAY + READ_STATUS);
+        EXPECT_EQ(r.read_at(23, 3), line70(c.message)) << c.config;
+        EXPECT_EQ(r.output.find("Reading configuration file:"), r.output.rfind("Reading configuration file:"));
+    }
+}
+
+const std::string TYPES =
+    "TEXT_EDIT=\"STAND_IN\"\nHEX_EDIT=\"STAND_IN\"\n"
+    "FILETYPES:\nPIX=\"STAND_IN\"\nQQQ=read\nZZZ=\"/no/such/program\"\nTED=text_edit\n#\n"
+    "SHOW:\nPIX\nQQQ\n#\nPLAY:\nZZZ\n#\n";
+
+TEST(OpenByType, DoubleClickedFiles) {
+    struct Case {
+        std::string file;
+        bool executable;
+        std::string message, args;
+        bool waits;
+    } cases[] = {
+        {"a.pix", false, "", "[a.pix]", false},
+        {"a.ted", false, "", "[a.ted]", false},   // TEXT_EDIT names the editor
+        {"a.exe", true, "", "", true},             // started itself, without arguments
+        {"b.exe", false, "", "<none>", true},       // cannot start: no shell tries it
+        {"a.xyz", false, "No filetype defined for xyz.", "<none>", false},
+        {"a.zzz", false, "Defined helper for .zzz not found!", "<none>", false},
+        {"a.zip", false, "Defined helper for .zip not found!", "<none>", false},
+        {"noext", false, "", "<none>", false},
+    };
+    for (const Case& c : cases) {
+        Programs t(TYPES);
+        t.box.write_file("c/" + c.file, c.executable ? STAND_IN : "echo ran > ran\n");
+        if (c.executable || c.file == "b.exe") fs::permissions(t.box.root() + "/c/" + c.file, fs::perms::owner_all);
+        auto r = t.box.run("wait 3\ndclick 100 57\nwait 5\n" + std::string(c.waits ? "key x\nwait 5\n" : "") +
+                           AWAY + READ_STATUS);
+        std::string args = t.box.exists("record.txt") ? args_of(t.recorded()) : "<none>";
+        EXPECT_EQ(args, c.args) << c.file << r.output;
+        EXPECT_EQ(r.output.find("\n\nPress any key...\n") != std::string::npos, c.waits) << c.file;
+        if (!c.message.empty()) EXPECT_EQ(r.read_at(23, 3), line70(c.message)) << c.file;
+        else EXPECT_EQ(r.read_at(23, 3).substr(0, 16), "Welcome to Kestr") << c.file;
+        EXPECT_FALSE(t.box.exists("c/ran")) << c.file;
+    }
+}
+
+// Through the opener, a desktop program gets the host path: one argument, whatever it holds.
+TEST(OpenByType, OpenerPassesTheHostName) {
+    Programs t("FILETYPES:\nPIX=\"BIN/with/rec\"\n#\n");
+    std::string cfg = t.box.read_file("prog/HALCYON.CFG");
+    cfg.replace(cfg.find("BIN/with/rec"), 12, t.box.root() + "/bin/with/rec");
+    t.box.write_config(cfg);
+    fs::create_directories(t.box.root() + "/bin/with");
+    fs::create_symlink(build_dir() + "/helpers/open", t.box.root() + "/bin/with/rec");
+    t.box.env["PATH"] = t.box.root() + "/bin:/usr/bin:/bin";
+    const std::string name = "it's $(touch x) `touch y`;z \"q\".pix";
+    t.box.write_file("c/" + name, "p");
+    auto r = t.box.run("wait 3\ndclick 100 57\nwait 5\n");
+    EXPECT_EQ(args_of(t.recorded()), "[" + t.box.root() + "/c/" + name + "]") << r.output;
+    EXPECT_FALSE(t.box.exists("c/x") || t.box.exists("c/y"));
+}
+
+TEST(EditCommands, EachSelectedFileInTurn) {
+    Programs t(TYPES);
+    t.box.write_file("c/a.txt", "a");
+    t.box.write_file("c/b b.txt", "b");
+    // The button is still down after the first file: that asks for a key before the next.
+    auto r = t.box.run("wait 3\n" + click_row(0) + click_row(1) + EDIT_TEXT + "key x\nwait 5\n" +
+                       EDIT_BINARY + "key x\nwait 5\n" + AWAY + READ_STATUS);
+    EXPECT_EQ(args_of(t.recorded()), "[a.txt][bb~1.txt][a.txt][bb~1.txt]") << r.output;
+    EXPECT_EQ(r.read_at(23, 3), line70(""));
+}
+
+TEST(EditCommands, MissingEditorsAndNothingSelected) {
+    struct Case {
+        std::string config, script, message;
+        int starts;
+    } cases[] = {
+        {"TEXT_EDIT=\"none\"\n", click_row(0) + EDIT_TEXT, "Defined text editor not found! Edit options manually! ", 0},
+        {"HEX_EDIT=\"none\"\n", click_row(0) + EDIT_BINARY, "Defined hex editor not found! Edit options. ", 0},
+        {"TEXT_EDIT=\"STAND_IN\"\n", EDIT_TEXT, "", 1},   // nothing selected: the editor alone
+        {"HEX_EDIT=\"STAND_IN\"\n", EDIT_BINARY, "", 0},
+    };
+    for (const Case& c : cases) {
+        Programs t(c.config);
+        t.box.write_file("c/a.txt", "a");
+        auto r = t.box.run("key x\nwait 3\n" + c.script + "wait 5\n" + AWAY + READ_STATUS);
+        EXPECT_EQ(t.box.exists("record.txt") ? t.starts() : 0, c.starts) << c.config << r.output;
+        if (c.starts) EXPECT_EQ(args_of(t.recorded()), "");
+        if (!c.message.empty()) EXPECT_EQ(r.read_at(23, 3), line70(c.message)) << c.config;
+    }
+}
+
+TEST(ShowPlay, PauseAfterEachAndZAborts) {
+    Programs t(TYPES);
+    for (const char* f : {"a.pix", "b.pix", "c.pix", "d.txt"}) t.box.write_file(std::string("c/") + f, "p");
+    auto r = t.box.run("wait 3\n" + click_row(0) + click_row(1) + click_row(2) + click_row(3) + SHOW +
+                       "wait 40\nkey z\nwait 100\n" + AWAY + READ_STATUS);
+    EXPECT_EQ(args_of(t.recorded()), "[a.pix][b.pix]") << r.output;
+    EXPECT_EQ(r.read_at(23, 3), line70("Aborted by user... "));
+}
+
+TEST(ShowPlay, AllSelectedWithoutAbortAndMessages) {
+    struct Case {
+        std::string files, command, message, args;
+    } cases[] = {
+        {"a.pix b.pix", SHOW, "", "[a.pix][b.pix]"},
+        {"a.pix noext", SHOW, "", "[a.pix]"},
+        {"a.pix b.qqq", SHOW, "Some VIEW-type viewer not found. Edit options. ", "[a.pix]"},
+        {"a.zzz", PLAY, "Some PLAY-type program not found. Edit options. ", "<none>"},
+    };
+    for (const Case& c : cases) {
+        Programs t(TYPES);
+        std::string clicks;
+        int row = 0;
+        for (size_t at = 0; at < c.files.size();) {
+            size_t end = std::min(c.files.find(' ', at), c.files.size());
+            t.box.write_file("c/" + c.files.substr(at, end - at), "p");
+            clicks += click_row(row++);
+            at = end + 1;
+        }
+        auto r = t.box.run("wait 3\n" + clicks + c.command + "wait 200\n" + AWAY + READ_STATUS);
+        std::string args = t.box.exists("record.txt") ? args_of(t.recorded()) : "<none>";
+        EXPECT_EQ(args, c.args) << c.files << r.output;
+        if (!c.message.empty()) EXPECT_EQ(r.read_at(23, 3), line70(c.message)) << c.files;
+        else EXPECT_EQ(r.read_at(23, 3), line70("")) << c.files;   // the click wiped the welcome
+    }
+}
+
 }  // namespace
