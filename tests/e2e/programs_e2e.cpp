@@ -338,3 +338,79 @@ TEST(ShowPlay, AllSelectedWithoutAbortAndMessages) {
 }
 
 }  // namespace
+
+// Started without a terminal: text mode's programs, lines and key waits go to a terminal
+// emulator window (here a stand-in that logs what its tty shows).
+namespace {
+
+// Records the tty it was given, whether that is its controlling terminal and the terminal
+// type, then writes a line.
+const char* TTY_STAND_IN =
+    "#!/bin/sh\n"
+    "{ echo start; echo \"tty=$(tty)\"; echo \"term=$TERM\"; if (: </dev/tty) 2>/dev/null; then echo ctty=yes; fi; echo end; "
+    "} >> \"$RECORD\"\n"
+    "echo program-output\n";
+
+struct Windowed : Programs {
+    explicit Windowed(const std::string& config) : Programs(config) {
+        box.write_file("bin/rec", TTY_STAND_IN);
+        fs::permissions(stand_in, fs::perms::owner_all);
+        fs::create_directory_symlink(build_dir() + "/helpers", box.root() + "/prog/helpers");
+        box.env["HALCYON_TERMINAL"] = build_dir() + "/tests/fake_terminal";
+        box.env["FAKE_TERMINAL_LOG"] = box.root() + "/terminal.log";
+    }
+    std::string shown() const { return box.exists("terminal.log") ? box.read_file("terminal.log") : ""; }
+};
+
+int count_of(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (size_t at = 0; (at = text.find(part, at)) != std::string::npos; at += part.size()) ++n;
+    return n;
+}
+
+TEST(NoTerminal, ShellRunsInAWindowOfItsOwnTty) {
+    Windowed t("SHELL=\"STAND_IN\"\n");
+    auto r = t.box.run("wait 3\n" + SHELL + AWAY + READ_STATUS);
+    std::string shown = t.shown();
+    // The line before the program shows first, then the program's own output.
+    size_t opened = shown.find("[opened]\n"), line = shown.find("Type EXIT to return.");
+    size_t output = shown.find("program-output"), closed = shown.find("[closed]\n");
+    ASSERT_NE(opened, std::string::npos) << r.output;
+    EXPECT_TRUE(opened < line && line < output && output < closed && closed != std::string::npos)
+        << shown;
+    EXPECT_EQ(r.output.find("program-output"), std::string::npos) << r.output;
+    // The window's tty is the program's standard input and its controlling terminal.
+    EXPECT_NE(t.recorded().find("tty=/dev/pts/"), std::string::npos) << t.recorded();
+    EXPECT_NE(t.recorded().find("ctty=yes\n"), std::string::npos) << t.recorded();
+    EXPECT_NE(t.recorded().find("term=fake-term\n"), std::string::npos) << t.recorded();
+    EXPECT_EQ(r.read_at(23, 3).substr(0, 16), "Welcome to Kestr");
+}
+
+TEST(NoTerminal, RunAndItsKeyWaitShareOneWindowAndEachCommandHasItsOwn) {
+    Windowed t("");
+    t.box.write_file("c/rec", TTY_STAND_IN);
+    fs::permissions(t.box.root() + "/c/rec", fs::perms::owner_all);
+    std::string run = RUN + "type rec\nwait 30\nkey Enter\nwait 5\nkey x\nwait 5\n" + AWAY;
+    auto r = t.box.run("wait 3\n" + run + run + "read 300 238 13\n");
+    std::string shown = t.shown();
+    EXPECT_EQ(t.starts(), 2) << r.output;
+    EXPECT_EQ(count_of(shown, "[opened]\n"), 2) << shown;
+    EXPECT_EQ(count_of(shown, "[closed]\n"), 2) << shown;
+    // Each window closes before the next opens; the wait shows after the program's output.
+    size_t first_close = shown.find("[closed]\n");
+    EXPECT_LT(shown.find("program-output"), shown.find("Press any key..."));
+    EXPECT_LT(shown.find("Press any key..."), first_close);
+    EXPECT_GT(shown.find("[opened]\n", 1), first_close);
+    EXPECT_EQ(r.output.find("Press any key"), std::string::npos);
+    EXPECT_NE(r.read_at(300, 238), "Command line:") << r.output;
+}
+
+TEST(NoTerminal, StartingAndEndingOpenNoWindow) {
+    Windowed t("");
+    auto r = t.box.run("wait 3\n" + AWAY + READ_STATUS + "click 60 468\nwait 5\n");
+    EXPECT_FALSE(t.box.exists("terminal.log")) << t.shown();
+    EXPECT_NE(r.output.find("Initializing..."), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("Thank You for using Kestrel Manager."), std::string::npos) << r.output;
+}
+
+}  // namespace
