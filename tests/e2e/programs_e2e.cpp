@@ -405,6 +405,18 @@ TEST(NoTerminal, RunAndItsKeyWaitShareOneWindowAndEachCommandHasItsOwn) {
     EXPECT_NE(r.read_at(300, 238), "Command line:") << r.output;
 }
 
+TEST(NoTerminal, WithoutAnyTerminalEmulatorTheCommandGoesOn) {
+    Windowed t("SHELL=\"STAND_IN\"\n");
+    t.box.env["HALCYON_TERMINAL"] = t.box.root() + "/no/such/terminal";
+    t.box.env["DISPLAY"] = "";   // the fallbacks cannot open either
+    t.box.env["WAYLAND_DISPLAY"] = "";
+    auto r = t.box.run("wait 3\n" + SHELL + AWAY + READ_STATUS);
+    EXPECT_EQ(t.starts(), 1) << r.output;
+    EXPECT_NE(r.output.find("Type EXIT to return."), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("program-output"), std::string::npos) << r.output;
+    EXPECT_EQ(r.read_at(23, 3).substr(0, 16), "Welcome to Kestr");
+}
+
 TEST(NoTerminal, StartingAndEndingOpenNoWindow) {
     Windowed t("");
     auto r = t.box.run("wait 3\n" + AWAY + READ_STATUS + "click 60 468\nwait 5\n");
