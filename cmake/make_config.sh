@@ -29,9 +29,37 @@ program() {
   return 0
 }
 
-shell=$(existing "${SHELL:-}" /bin/bash)
-viewer=$(program feh eog ristretto display)
-player=$(program mpv ffplay aplay)
+shell=$(existing "${helpers:+$helpers/shell}" "${SHELL:-}" /bin/bash)
+
+# A desktop program for a kind of file: the first of the list on the PATH, started through the
+# helper "open" by a link named after it (helpers/with/NAME), so it gets host paths rather than
+# the DOS names the file manager passes. Prints the link's path, or nothing.
+opener() {
+  local name
+  [ -n "$helpers" ] && [ -f "$helpers/open" ] || return 0
+  for name in "$@"; do
+    if command -v "$name" >/dev/null 2>&1; then
+      mkdir -p "$helpers/with"
+      ln -sfn ../open "$helpers/with/$name"
+      printf '%s' "$helpers/with/$name"
+      return
+    fi
+  done
+  return 0
+}
+
+viewer=$(opener feh eog ristretto gpicview display xdg-open)
+player=$(opener mpv cvlc ffplay paplay aplay xdg-open)
+movie=$(opener mpv vlc ffplay totem xdg-open)
+reader=$(opener evince okular zathura mupdf atril qpdfview xdg-open)
+
+# Extensions as the panels show them: the 8.3 name's, at most three letters (a long name's
+# extension is cut to its first three: .jpeg is JPE, .flac FLA).
+text_types="MD RST TEX C H CC CPP CXX HPP HH PY PL RB LUA SH JS TS GO RS JAV KT CS PHP SQL CSS HTM XML JSO YAM YML TOM CSV TSV CON MAK CMA DIF PAT"
+picture_types="JPG JPE PNG GIF BMP PCX TIF ICO SVG PPM PGM XPM"
+sound_types="WAV MP3 OGG OGA OPU FLA M4A AAC MID MOD VOC"
+movie_types="MP4 MKV AVI MOV MPG MPE WMV OGV"
+document_types="PDF PS EPS DJV"
 
 {
 cat <<'EOF'
@@ -138,12 +166,13 @@ RAR=LIST_RAR
 LHA=LIST_LHA
 LZH=LIST_LHA
 EOF
-if [ -n "$viewer" ]; then
-  for ext in GIF PCX BMP JPG PNG; do echo "$ext=\"$viewer\""; done
-fi
-if [ -n "$player" ]; then
-  for ext in WAV MID MOD VOC MP3 OGG; do echo "$ext=\"$player\""; done
-fi
+for ext in $text_types; do echo "$ext=READ"; done
+# A program's path in double quotes: it may hold blanks.
+typed() { local program=$1 ext; shift; [ -n "$program" ] && for ext in "$@"; do echo "$ext=\"$program\""; done; return 0; }
+typed "$viewer" $picture_types
+typed "$player" $sound_types
+typed "$movie" $movie_types
+typed "$reader" $document_types
 cat <<'EOF'
 # end of FILETYPES
 #
@@ -153,21 +182,15 @@ cat <<'EOF'
 # program that FILETYPES gives for that extension.
 # ---------------------------------------------------------------------------------------
 SHOW:
-GIF
-PCX
-BMP
-JPG
-PNG
-# end of SHOW
-#
-PLAY:
-WAV
-MID
-MOD
-VOC
-MP3
-OGG
-# end of PLAY
 EOF
+listed() { local program=$1 ext; shift; [ -n "$program" ] && for ext in "$@"; do echo "$ext"; done; return 0; }
+listed "$viewer" $picture_types
+listed "$reader" $document_types
+echo "# end of SHOW"
+echo "#"
+echo "PLAY:"
+listed "$player" $sound_types
+listed "$movie" $movie_types
+echo "# end of PLAY"
 } > "$out.part"
 mv "$out.part" "$out"

@@ -13,6 +13,7 @@
 #include "panels/selection_commands.h"
 #include "platform/dos.h"
 #include "screen/pointer.h"
+#include "tools/program_commands.h"
 #include "viewer/read_command.h"
 
 namespace core {
@@ -83,6 +84,14 @@ void read(Click& c) {
     if (viewer::read_command(c.command.button)) exit_requested = 1;
 }
 
+void options(Click& c) { tools::options_command(c.command.button, exe_dir); }
+void run(Click& c) { tools::run_command(c.command.button); }
+void shell(Click& c) { tools::shell_command(c.command.button); }
+void edit_text(Click& c) { tools::edit_text_command(c.command.button); }
+void edit_binary(Click& c) { tools::edit_binary_command(c.command.button); }
+void show(Click& c) { tools::show_command(c.command.button); }
+void play(Click& c) { tools::play_command(c.command.button); }
+
 // Commands whose work is still to come.
 void not_built_yet(Click&) {}
 
@@ -122,13 +131,13 @@ constexpr Command commands[48] = {
     {CMD_CHANGE_DRIVE, place::CHANGE_DRIVE, command_button(place::CHANGE_DRIVE), ANY, 0, change_drive},
     {CMD_ROOT, place::ROOT, command_button(place::ROOT), ANY, 0, root},
     {CMD_RELABEL, place::RELABEL, command_button(place::RELABEL), ANY, 0, not_built_yet},
-    {CMD_OPTIONS, place::OPTIONS, command_button(place::OPTIONS), ANY, 0, not_built_yet},
+    {CMD_OPTIONS, place::OPTIONS, command_button(place::OPTIONS), ANY, 0, options},
     {CMD_EXIT, place::EXIT, command_button(place::EXIT), ANY, 0, exit},
     {CMD_READ, place::READ, command_button(place::READ), E | S, 0, read},
-    {CMD_SHOW, place::SHOW, command_button(place::SHOW), E | S, 0, not_built_yet},
-    {CMD_PLAY, place::PLAY, command_button(place::PLAY), E | S, 0, not_built_yet},
-    {CMD_EDIT_TEXT, place::EDIT_TEXT, command_button(place::EDIT_TEXT), E, 0, not_built_yet},
-    {CMD_EDIT_BINARY, place::EDIT_BINARY, command_button(place::EDIT_BINARY), E | S, 0, not_built_yet},
+    {CMD_SHOW, place::SHOW, command_button(place::SHOW), E | S, 0, show},
+    {CMD_PLAY, place::PLAY, command_button(place::PLAY), E | S, 0, play},
+    {CMD_EDIT_TEXT, place::EDIT_TEXT, command_button(place::EDIT_TEXT), E, 0, edit_text},
+    {CMD_EDIT_BINARY, place::EDIT_BINARY, command_button(place::EDIT_BINARY), E | S, 0, edit_binary},
     {CMD_COPY, place::COPY, COPY_BUSY, E | S | P, 0, copy},
     {CMD_COPY_AS, place::COPY_AS, COPY_AS_BUSY, E | S | P, 0, copy_as},
     {CMD_RENAME, place::RENAME, command_button(place::RENAME), E | S, 0, rename},
@@ -142,8 +151,8 @@ constexpr Command commands[48] = {
     {CMD_MAKE_ARCHIVE, place::MAKE_ARCHIVE, command_button(place::MAKE_ARCHIVE), S, 0, not_built_yet},
     {CMD_DIR_SIZE, place::DIR_SIZE, command_button(place::DIR_SIZE), E, 0, dir_size},
     {CMD_DRIVE_INFO, place::DRIVE_INFO, command_button(place::DRIVE_INFO), ANY, 0, not_built_yet},
-    {CMD_RUN, place::RUN, command_button(place::RUN), ANY, 0, not_built_yet},
-    {CMD_SHELL, place::SHELL, command_button(place::SHELL), ANY, 0, not_built_yet},
+    {CMD_RUN, place::RUN, command_button(place::RUN), ANY, 0, run},
+    {CMD_SHELL, place::SHELL, command_button(place::SHELL), ANY, 0, shell},
     {CMD_FORMAT, place::FORMAT, command_button(place::FORMAT), ANY, 0, not_built_yet},
     {CMD_ABOUT, place::ABOUT, {place::ABOUT, s1::ABOUT_PRESSED}, ANY, 0, about},
 };

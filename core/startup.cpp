@@ -10,6 +10,7 @@
 #include "core/main_screen.h"
 #include "core/main_loop.h"
 #include "panels/drives.h"
+#include "panels/open_entry.h"
 #include "panels/panel_display.h"
 #include "panels/panel_state.h"
 #include "platform/bios.h"
@@ -21,6 +22,7 @@
 #include "screen/pointer.h"
 #include "screen/skin_sheet.h"
 #include "screen/text.h"
+#include "tools/program_commands.h"
 #include "ui/status_line.h"
 #include "ui/work_buffer.h"
 
@@ -105,6 +107,9 @@ int run_program(int argc, char** argv) {
         fatal_exit(fatal);
         return fatal;
     }
+    panels::set_file_opener([](int p, int row) {
+        if (tools::open_file_entry(p, row)) exit_requested = 1;
+    });
     draw_main_screen();
     panels::load_panel(1);
     panels::load_panel(2);

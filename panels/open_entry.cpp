@@ -8,14 +8,24 @@
 #include "screen/pointer.h"
 
 namespace panels {
+namespace {
+FileOpener file_opener = nullptr;
+}
+
+void set_file_opener(FileOpener opener) { file_opener = opener; }
 
 void open_entry(int p, int row) {
     screen::hide_pointer();
     PanelState& s = panel[p];
     const DirEntry& e = s.at(s.top + row);
+    if (e.is_free()) return;
     std::string name = e.name();
+    if (e.kind() == DirEntry::FILE || e.kind() == DirEntry::FILE_SELECTED) {
+        if (file_opener) file_opener(p, row);
+        return;
+    }
     bool parent = e.kind() == DirEntry::PARENT && name == "..";
-    if (!e.is_directory() && !parent) return;   // files are opened by type elsewhere
+    if (!e.is_directory() && !parent) return;   // "."
     if (platform::dos_change_dir(name.c_str()) != 0) return;
     platform::dos_get_current_dir(platform::dos_current_drive(), s.path);
     clear_list_area(p);

@@ -3,7 +3,11 @@
 
 namespace panels {
 
-// Enters a directory or ".."; files are opened by type by the tools.
+// Enters a directory or ".."; a file goes to the file opener.
 void open_entry(int p, int row);
+
+// Files are opened by type by the commands above the panels, which give their opener here.
+using FileOpener = void (*)(int p, int row);
+void set_file_opener(FileOpener opener);
 
 }  // namespace panels

@@ -1,11 +1,13 @@
 #include "platform/bios.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <deque>
 #include <string>
 
 #include "platform/host.h"
+#include "platform/text_terminal.h"
 #include "platform/vbe.h"
 
 namespace platform {
@@ -40,7 +42,9 @@ int first_byte(uint16_t code) {
 bool key_waiting() {
     if (keyboard().pending_scan >= 0) return true;
     host().poll(Host::Poll::Keyboard);
-    return !keyboard().buffer.empty();
+    if (!keyboard().buffer.empty()) return true;
+    // In text mode the keys are the terminal's.
+    return !graphics_mode_active() && host().console_key_waiting();
 }
 
 int read_key_byte() {
@@ -50,7 +54,10 @@ int read_key_byte() {
         k.pending_scan = -1;
         return scan;
     }
-    if (!graphics_mode_active() && k.buffer.empty()) return first_byte(host().console_key());
+    if (!graphics_mode_active() && k.buffer.empty()) {
+        text_terminal_fd();   // the question shows in the window before the key is awaited
+        return first_byte(host().console_key());
+    }
     while (k.buffer.empty()) host().frame();
     uint16_t code = k.buffer.front();
     k.buffer.pop_front();
@@ -83,16 +90,18 @@ void keyboard_clear() {
 }
 
 void console_write(std::string_view text) {
+    if (text_terminal_write(text)) return;
     std::fwrite(text.data(), 1, text.size(), stdout);
     std::fflush(stdout);
 }
 
 void console_printf(const char* format, ...) {
+    char line[1024];
     va_list args;
     va_start(args, format);
-    std::vprintf(format, args);
+    int n = std::vsnprintf(line, sizeof line, format, args);
     va_end(args);
-    std::fflush(stdout);
+    if (n > 0) console_write(std::string_view(line, std::min<size_t>(size_t(n), sizeof line - 1)));
 }
 
 }  // namespace platform

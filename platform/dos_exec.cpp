@@ -14,6 +14,7 @@
 #include "platform/dos_paths.h"
 #include "platform/drive_map.h"
 #include "platform/program_start.h"
+#include "platform/text_terminal.h"
 
 extern char** environ;
 
@@ -26,14 +27,17 @@ bool runnable(const std::string& host) {
     return stat(host.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(host.c_str(), X_OK) == 0;
 }
 
-std::vector<std::string> child_environment() {
+// `term`: the type of the terminal the program runs in, when it is not the system's own.
+std::vector<std::string> child_environment(const std::string& term) {
     std::vector<std::string> env;
     for (char** e = environ; e && *e; ++e) {
         if (std::strncmp(*e, "HALCYON_DRIVES=", 15) == 0 ||
-            std::strncmp(*e, "HALCYON_CWD=", 12) == 0)
+            std::strncmp(*e, "HALCYON_CWD=", 12) == 0 ||
+            (!term.empty() && std::strncmp(*e, "TERM=", 5) == 0))
             continue;
         env.emplace_back(*e);
     }
+    if (!term.empty()) env.push_back("TERM=" + term);
     std::string cwd;
     dos_get_current_dir(dos_current_drive(), cwd);
     env.push_back("HALCYON_DRIVES=" + dos_drive_mapping());
@@ -89,12 +93,17 @@ int run_program(const char* program, const std::vector<std::string>& args, int i
     if (host.empty()) return -1;
     std::vector<std::string> argv_text{program};
     argv_text.insert(argv_text.end(), args.begin(), args.end());
-    std::vector<std::string> env_text = child_environment();
     std::vector<char*> argv = pointers(argv_text);
-    std::vector<char*> envp = pointers(env_text);
     DriveTable& t = drive_table();
     const Drive& d = t.drives[t.current - 'A'];
     std::string dir = join_host_path(d.root, d.cwd);
+
+    // Without a terminal of its own, text mode's programs get the window's tty as their
+    // controlling terminal, so job control and Ctrl+C work in it.
+    int tty = text_terminal_fd();
+    std::string tty_path = tty >= 0 ? text_terminal_path() : std::string();
+    std::vector<std::string> env_text = child_environment(tty >= 0 ? text_terminal_type() : "");
+    std::vector<char*> envp = pointers(env_text);
 
     int report[2];
     if (pipe2(report, O_CLOEXEC) != 0) return -1;
@@ -110,6 +119,13 @@ int run_program(const char* program, const std::vector<std::string>& args, int i
         // Only async-signal-safe calls between fork and exec.
         sigaction(SIGINT, &old_int, nullptr);
         sigaction(SIGQUIT, &old_quit, nullptr);
+        if (tty >= 0) {
+            setsid();
+            int own = open(tty_path.c_str(), O_RDWR);
+            if (own < 0) own = tty;
+            for (int fd : {0, 1, 2}) dup2(own, fd);
+            if (own > 2 && own != tty) close(own);
+        }
         if (input >= 0) dup2(input, 0);
         if (output >= 0) dup2(output, 1);
         if (chdir(dir.c_str()) == 0) execve(host.c_str(), argv.data(), envp.data());

@@ -18,6 +18,8 @@ public:
     // A blocking console key read in text mode: a BIOS key code (scan code high, character
     // low); Escape (0x011B) at the end of input.
     virtual uint16_t console_key() = 0;
+    // A console key can be read without waiting (text mode).
+    virtual bool console_key_waiting() { return false; }
     // The display switched between graphics and text mode.
     virtual void mode_changed(bool graphics) = 0;
     // The user asked the window to close.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/host.h"
+#include "platform/text_terminal.h"
 
 namespace platform {
 namespace {
@@ -93,6 +94,7 @@ uint16_t vbe_set_mode(uint16_t mode) {
     if (!(mode & 0x8000)) std::fill(c.memory.begin(), c.memory.end(), 0);
     c.position[0] = c.position[1] = 0;
     c.graphics = true;
+    close_text_terminal();
     host().mode_changed(true);
     return VBE_OK;
 }

@@ -8,6 +8,7 @@
 #include "platform/host.h"
 #include "platform/hosts/headless/headless_host.h"
 #include "platform/hosts/sdl/sdl_host.h"
+#include "platform/text_terminal.h"
 
 namespace platform {
 namespace {
@@ -31,6 +32,9 @@ bool install_headless() {
     }
     set_host(std::make_unique<headless::HeadlessHost>(headless::parse_script(text),
                                                       own_executable()));
+    // No desktop here: a terminal emulator only when one is named.
+    const char* emulator = std::getenv("HALCYON_TERMINAL");
+    use_terminal_emulator(emulator && *emulator);
     return true;
 }
 
@@ -49,6 +53,8 @@ bool install_host_from_environment() {
         return false;
     }
     set_host(std::move(window));
+    // Started from a desktop menu: text mode needs a window of its own.
+    use_terminal_emulator(!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO));
     return true;
 }
 

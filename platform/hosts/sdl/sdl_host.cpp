@@ -1,6 +1,7 @@
 #include "platform/hosts/sdl/sdl_host.h"
 
 #include <SDL.h>
+#include <poll.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include "platform/hosts/picture.h"
 #include "platform/hosts/sdl/sdl_keys.h"
 #include "platform/mouse.h"
+#include "platform/text_terminal.h"
 #include "platform/vbe.h"
 
 namespace platform::sdl {
@@ -57,20 +59,37 @@ public:
 
     uint16_t console_key() override {
         unsigned char c = 0;
+        int in = console_input();
         termios saved{};
-        bool tty = isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &saved) == 0;
+        bool tty = isatty(in) && tcgetattr(in, &saved) == 0;
         if (tty) {
             termios raw = saved;
             raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
             raw.c_cc[VMIN] = 1;
             raw.c_cc[VTIME] = 0;
-            tcsetattr(STDIN_FILENO, TCSANOW, &raw);
+            tcsetattr(in, TCSANOW, &raw);
         }
-        ssize_t n = read(STDIN_FILENO, &c, 1);
-        if (tty) tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+        ssize_t n = read(in, &c, 1);
+        if (tty) tcsetattr(in, TCSANOW, &saved);
         if (n != 1) return 0x011B;   // end of input reads as Escape
         if (c == '\n' || c == '\r') return 0x1C0D;
         return c;
+    }
+
+    bool console_key_waiting() override {
+        int fd = open_text_terminal_fd();
+        if (fd < 0) fd = STDIN_FILENO;
+        if (!isatty(fd)) return false;
+        termios saved{};
+        if (tcgetattr(fd, &saved) != 0) return false;
+        // Without the line discipline a single key is readable at once.
+        termios raw = saved;
+        raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
+        tcsetattr(fd, TCSANOW, &raw);
+        pollfd in{fd, POLLIN, 0};
+        bool ready = ::poll(&in, 1, 0) == 1 && (in.revents & POLLIN);
+        tcsetattr(fd, TCSANOW, &saved);
+        return ready;
     }
 
     void mode_changed(bool graphics) override {
@@ -86,6 +105,12 @@ public:
     bool close_requested() const override { return close_requested_; }
 
 private:
+    // The window's tty when the system was started without a terminal, else standard input.
+    static int console_input() {
+        int fd = text_terminal_fd();
+        return fd >= 0 ? fd : STDIN_FILENO;
+    }
+
     // Presents only when the picture or the palette changed, or the window needs it.
     void show_and_pump() {
         pump_events();
