@@ -31,7 +31,7 @@ struct CopyReport {
 // How a copy of more than one chunk reports its progress and learns that it should stop. The
 // default shows nothing and never stops.
 class CopyProgress {
-public:
+  public:
     virtual ~CopyProgress() = default;
     // Before each chunk: `pos` of `size` bytes are copied.
     virtual void show(int64_t /*pos*/, int64_t /*size*/) {}

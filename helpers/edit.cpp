@@ -6,6 +6,8 @@
 int main(int argc, char** argv) {
     std::vector<std::string> files = helpers::host_paths(argc, argv, "edit");
     helpers::exec_first({helpers::words_of(std::getenv("VISUAL")),
-                         helpers::words_of(std::getenv("EDITOR")), {"nano"}, {"vi"}},
+                         helpers::words_of(std::getenv("EDITOR")),
+                         {"nano"},
+                         {"vi"}},
                         files, "edit");
 }

@@ -12,7 +12,9 @@ namespace {
 FileOpener file_opener = nullptr;
 }
 
-void set_file_opener(FileOpener opener) { file_opener = opener; }
+void set_file_opener(FileOpener opener) {
+    file_opener = opener;
+}
 
 void open_entry(int p, int row) {
     screen::hide_pointer();
@@ -25,7 +27,7 @@ void open_entry(int p, int row) {
         return;
     }
     bool parent = e.kind() == DirEntry::PARENT && name == "..";
-    if (!e.is_directory() && !parent) return;   // "."
+    if (!e.is_directory() && !parent) return;  // "."
     if (platform::dos_change_dir(name.c_str()) != 0) return;
     platform::dos_get_current_dir(platform::dos_current_drive(), s.path);
     clear_list_area(p);

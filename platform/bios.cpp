@@ -14,8 +14,8 @@ namespace platform {
 namespace {
 
 struct Keyboard {
-    std::deque<uint16_t> buffer;   // BIOS-style codes: scan code high, character low
-    int pending_scan = -1;         // second byte of a special key, not yet read
+    std::deque<uint16_t> buffer;  // BIOS-style codes: scan code high, character low
+    int pending_scan = -1;        // second byte of a special key, not yet read
 };
 
 Keyboard& keyboard() {
@@ -55,7 +55,7 @@ int read_key_byte() {
         return scan;
     }
     if (!graphics_mode_active() && k.buffer.empty()) {
-        text_terminal_fd();   // the question shows in the window before the key is awaited
+        text_terminal_fd();  // the question shows in the window before the key is awaited
         return first_byte(host().console_key());
     }
     while (k.buffer.empty()) host().frame();
@@ -82,7 +82,9 @@ void keyboard_host_push(uint16_t code) {
     if (keyboard().buffer.size() < 15) keyboard().buffer.push_back(code);
 }
 
-int bios_buffer_room() { return 15 - static_cast<int>(keyboard().buffer.size()); }
+int bios_buffer_room() {
+    return 15 - static_cast<int>(keyboard().buffer.size());
+}
 
 void keyboard_clear() {
     keyboard().buffer.clear();

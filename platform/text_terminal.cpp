@@ -17,18 +17,18 @@
 namespace platform {
 namespace {
 
-constexpr int START_WAIT_MS = 10000;   // a terminal emulator may take a while to show
+constexpr int START_WAIT_MS = 10000;  // a terminal emulator may take a while to show
 constexpr int END_WAIT_MS = 3000;
 
 struct Terminal {
     bool on = false;
-    bool failed = false;       // none could start: text mode goes on without one
+    bool failed = false;  // none could start: text mode goes on without one
     int tty = -1;
-    int hold = -1;             // the holder in the window lives until this closes
+    int hold = -1;  // the holder in the window lives until this closes
     pid_t emulator = -1;
     std::string path;
-    std::string type;          // the window's TERM
-    std::string pending;       // console text since the last graphics, not yet shown
+    std::string type;     // the window's TERM
+    std::string pending;  // console text since the last graphics, not yet shown
     std::vector<pid_t> unreaped;
 };
 
@@ -55,7 +55,9 @@ std::vector<std::string> emulators() {
 }
 
 // True once it has ended, with its status.
-bool ended(pid_t pid, int& status) { return waitpid(pid, &status, WNOHANG) == pid; }
+bool ended(pid_t pid, int& status) {
+    return waitpid(pid, &status, WNOHANG) == pid;
+}
 
 void reap_stragglers() {
     std::vector<pid_t>& list = terminal().unreaped;
@@ -73,7 +75,8 @@ void write_all(int fd, std::string_view text) {
 }
 
 // Starts one emulator with the holder; its pid, or -1 when it cannot be started at all.
-pid_t start_emulator(const std::string& emulator, const std::string& holder, const std::string& dir) {
+pid_t start_emulator(const std::string& emulator, const std::string& holder,
+                     const std::string& dir) {
     std::vector<std::string> text{emulator, "-e", holder, dir};
     std::vector<char*> argv;
     for (std::string& t : text) argv.push_back(t.data());
@@ -82,7 +85,7 @@ pid_t start_emulator(const std::string& emulator, const std::string& holder, con
     if (pipe2(report, O_CLOEXEC) != 0) return -1;
     pid_t pid = fork();
     if (pid == 0) {
-        setsid();   // the window is not part of whatever terminal started the system
+        setsid();  // the window is not part of whatever terminal started the system
         execvp(argv[0], argv.data());
         int failure = errno;
         ssize_t ignored = write(report[1], &failure, sizeof failure);
@@ -105,8 +108,8 @@ pid_t start_emulator(const std::string& emulator, const std::string& holder, con
     return pid;
 }
 
-// Waits for the holder to name its tty and TERM (two lines). A launcher that returns at once (its window lives in
-// a server) is fine as long as the holder reports.
+// Waits for the holder to name its tty and TERM (two lines). A launcher that returns at once (its
+// window lives in a server) is fine as long as the holder reports.
 bool wait_for_report(int report, pid_t pid, std::string& tty, std::string& type) {
     std::string line;
     bool running = true;
@@ -194,7 +197,9 @@ bool window_gone(int tty) {
 
 }  // namespace
 
-void use_terminal_emulator(bool on) { terminal().on = on; }
+void use_terminal_emulator(bool on) {
+    terminal().on = on;
+}
 
 int open_text_terminal_fd() {
     Terminal& t = terminal();
@@ -209,8 +214,12 @@ int text_terminal_fd() {
     return t.tty;
 }
 
-const std::string& text_terminal_path() { return terminal().path; }
-const std::string& text_terminal_type() { return terminal().type; }
+const std::string& text_terminal_path() {
+    return terminal().path;
+}
+const std::string& text_terminal_type() {
+    return terminal().type;
+}
 
 bool text_terminal_write(std::string_view text) {
     Terminal& t = terminal();

@@ -46,7 +46,7 @@ constexpr Rect PATH_ACTIVE{5, 138, 264, 20};
 constexpr Rect PATH_INACTIVE{5, 159, 264, 20};
 // Dialogs and dialog buttons.
 constexpr Rect ENTRY_DIALOG{338, 213, 220, 69};
-constexpr Rect ENTRY_LEFT_END{338, 213, 100, 69};   // Ok and Cancel: the command-line dialog's ends
+constexpr Rect ENTRY_LEFT_END{338, 213, 100, 69};  // Ok and Cancel: the command-line dialog's ends
 constexpr Rect ENTRY_RIGHT_END{528, 213, 30, 69};
 constexpr Rect ATTR_DIALOG{338, 50, 220, 101};
 constexpr Rect MESSAGE_BOX{338, 152, 220, 39};
@@ -207,7 +207,7 @@ constexpr Rect RUN_DIALOG{120, 220, 400, 69};
 constexpr Rect RUN_OK{127, 227, 69, 25};
 constexpr Rect RUN_CANCEL{127, 256, 69, 25};
 constexpr Rect RUN_FIELD{212, 264, 293, 12};
-constexpr Rect RUN_STRIPES{220, 220, 270, 69};   // between the two ends
+constexpr Rect RUN_STRIPES{220, 220, 270, 69};  // between the two ends
 constexpr Rect RUN_CAPTION{300, 238, 87, 11};
 }  // namespace place
 

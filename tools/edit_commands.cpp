@@ -46,29 +46,29 @@ const char* edit_files(const config::Helper& editor, const std::vector<std::stri
 
 void edit_command(const ui::ButtonArt& button, const EditorKind& kind) {
     ui::run_pressed(button, [&] {
-    std::vector<std::string> names = selected_file_names();
-    const char* message = nullptr;
-    if (!config::file_exists(kind.editor)) {
-        // Also with nothing selected: a missing editor is said, not started in vain.
-        if (kind.runs_without_file || !names.empty()) message = kind.missing;
-    } else if (names.empty()) {
-        if (kind.runs_without_file) ui::hand_over(*kind.editor);
-    } else {
-        message = edit_files(kind.editor, names);
-    }
-    if (message) ui::status_message(message);
+        std::vector<std::string> names = selected_file_names();
+        const char* message = nullptr;
+        if (!config::file_exists(kind.editor)) {
+            // Also with nothing selected: a missing editor is said, not started in vain.
+            if (kind.runs_without_file || !names.empty()) message = kind.missing;
+        } else if (names.empty()) {
+            if (kind.runs_without_file) ui::hand_over(*kind.editor);
+        } else {
+            message = edit_files(kind.editor, names);
+        }
+        if (message) ui::status_message(message);
     });
 }
 
 }  // namespace
 
 void edit_text_command(const ui::ButtonArt& button) {
-    edit_command(button, { config::current().helpers.TEXT_EDIT, true, TEXT_EDITOR_MISSING});
+    edit_command(button, {config::current().helpers.TEXT_EDIT, true, TEXT_EDITOR_MISSING});
 }
 
 void edit_binary_command(const ui::ButtonArt& button) {
-    edit_command(button, { config::current().helpers.HEX_EDIT, false,
-                  "Defined hex editor not found! Edit options. "});
+    edit_command(button, {config::current().helpers.HEX_EDIT, false,
+                          "Defined hex editor not found! Edit options. "});
 }
 
 }  // namespace tools

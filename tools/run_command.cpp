@@ -22,7 +22,7 @@ namespace place = skin::place;
 namespace col = skin::col;
 
 constexpr int OK = 1, CANCEL = 2;
-constexpr size_t BEHIND_SCREEN_BACKUP = 640 * 480;   // outlives the whole-screen backup
+constexpr size_t BEHIND_SCREEN_BACKUP = 640 * 480;  // outlives the whole-screen backup
 const ui::HotRegion TABLE[] = {
     {OK, place::RUN_OK.x, place::RUN_OK.y, place::RUN_OK.w, place::RUN_OK.h},
     {CANCEL, place::RUN_CANCEL.x, place::RUN_CANCEL.y, place::RUN_CANCEL.w, place::RUN_CANCEL.h},
@@ -40,10 +40,10 @@ void draw_dialog() {
         int rows;
         uint8_t colour;
     };
-    const Stripe stripes[] = {{1, col::DIR_TEXT}, {1, col::LIST_BG},  {2, col::LIGHT_OUT},
-                              {37, col::FACE},    {2, col::DARK_OUT}, {13, col::BLACK},
-                              {2, col::LIGHT_OUT}, {7, col::FACE},    {2, col::DARK_OUT},
-                              {1, col::LIST_BG},  {1, col::DIR_TEXT}};
+    const Stripe stripes[] = {{1, col::DIR_TEXT},  {1, col::LIST_BG},  {2, col::LIGHT_OUT},
+                              {37, col::FACE},     {2, col::DARK_OUT}, {13, col::BLACK},
+                              {2, col::LIGHT_OUT}, {7, col::FACE},     {2, col::DARK_OUT},
+                              {1, col::LIST_BG},   {1, col::DIR_TEXT}};
     int y = place::RUN_STRIPES.y;
     for (const Stripe& s : stripes) {
         screen::fill_rect(place::RUN_STRIPES.x, y, place::RUN_STRIPES.w, s.rows, s.colour);
@@ -69,7 +69,7 @@ bool ask_command_line(std::string& line) {
         if (!platform::key_waiting()) return -1;
         int key = platform::read_key_byte();
         if (key == 0) {
-            platform::read_key_byte();   // a special key: its scan code is not a character
+            platform::read_key_byte();  // a special key: its scan code is not a character
             return -1;
         }
         if (key == 27) return int(CANCEL);
@@ -97,8 +97,9 @@ void run_command(const ui::ButtonArt& button) {
     ui::draw_pressed(button);
     screen::wait_release();
     screen::hide_pointer();
-    ui::SavedRect dialog = ui::save_rect(place::RUN_DIALOG.x, place::RUN_DIALOG.y, place::RUN_DIALOG.w,
-                                         place::RUN_DIALOG.h, BEHIND_SCREEN_BACKUP);
+    ui::SavedRect dialog =
+        ui::save_rect(place::RUN_DIALOG.x, place::RUN_DIALOG.y, place::RUN_DIALOG.w,
+                      place::RUN_DIALOG.h, BEHIND_SCREEN_BACKUP);
     std::string line;
     const char* message = nullptr;
     if (ask_command_line(line) && !line.empty()) {

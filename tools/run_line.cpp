@@ -21,8 +21,10 @@ void run_line_key(std::string& line, int key) {
 std::vector<std::string> split_run_line(const std::string& line) {
     std::vector<std::string> words(1);
     for (char c : line) {
-        if (c == ' ') words.emplace_back();
-        else words.back() += c;
+        if (c == ' ')
+            words.emplace_back();
+        else
+            words.back() += c;
     }
     return words;
 }

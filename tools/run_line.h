@@ -7,7 +7,7 @@
 namespace tools {
 
 constexpr size_t RUN_LINE_MAX = 35;
-constexpr size_t RUN_WORDS_MAX = 10;   // the program and nine arguments
+constexpr size_t RUN_WORDS_MAX = 10;  // the program and nine arguments
 
 // One key byte (not Escape or Enter): Backspace removes the last character; the characters
 // that can be typed are added in upper case while the line has room; others are ignored.

@@ -17,6 +17,8 @@ std::string extension_of(const std::string& name) {
     return dot == std::string::npos ? std::string() : name.substr(dot + 1);
 }
 
-bool has_extension(const std::string& name) { return name.find('.') != std::string::npos; }
+bool has_extension(const std::string& name) {
+    return name.find('.') != std::string::npos;
+}
 
 }  // namespace tools

@@ -45,7 +45,7 @@ Outcome open_each(const config::FileTypeList& list) {
         if (!config::find_extension(list, ext)) continue;
         auto type = config::find_extension(c.FILETYPES, ext);
         if (!type) continue;
-        std::string program(type->action);   // taken as a program: no keywords here
+        std::string program(type->action);  // taken as a program: no keywords here
         if (!config::file_exists(program.c_str())) {
             outcome = Outcome::ProgramMissing;
             break;
@@ -69,12 +69,19 @@ Outcome open_each(const config::FileTypeList& list) {
 void show_or_play(const ui::ButtonArt& button, const config::FileTypeList& list,
                   const char* program_missing) {
     ui::run_pressed(button, [&] {
-    switch (open_each(list)) {
-        case Outcome::Error: ui::status_message(DRIVE_ERROR); break;
-        case Outcome::Aborted: ui::status_message(ABORTED); break;
-        case Outcome::ProgramMissing: ui::status_message(program_missing); break;
-        case Outcome::Normal: break;
-    }
+        switch (open_each(list)) {
+            case Outcome::Error:
+                ui::status_message(DRIVE_ERROR);
+                break;
+            case Outcome::Aborted:
+                ui::status_message(ABORTED);
+                break;
+            case Outcome::ProgramMissing:
+                ui::status_message(program_missing);
+                break;
+            case Outcome::Normal:
+                break;
+        }
     });
 }
 
@@ -85,7 +92,8 @@ void show_command(const ui::ButtonArt& button) {
 }
 
 void play_command(const ui::ButtonArt& button) {
-    show_or_play(button, config::current().PLAY, "Some PLAY-type program not found. Edit options. ");
+    show_or_play(button, config::current().PLAY,
+                 "Some PLAY-type program not found. Edit options. ");
 }
 
 }  // namespace tools

@@ -9,7 +9,9 @@
 
 namespace ui {
 
-void enter_text_mode() { platform::bios_set_text_mode(); }
+void enter_text_mode() {
+    platform::bios_set_text_mode();
+}
 
 void leave_graphics() {
     save_screen();
@@ -24,11 +26,13 @@ int run_outside(const std::string& program, const std::vector<std::string>& args
     return result;
 }
 
-void return_to_graphics() { restore_screen(); }
+void return_to_graphics() {
+    restore_screen();
+}
 
 void press_any_key(const char* text) {
     platform::console_write(text);
-    if (platform::read_key_byte() == 0) platform::read_key_byte();   // a special key's second byte
+    if (platform::read_key_byte() == 0) platform::read_key_byte();  // a special key's second byte
 }
 
 int hand_over(const std::string& program, const std::vector<std::string>& args) {

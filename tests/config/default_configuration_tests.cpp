@@ -35,8 +35,8 @@ TEST(DefaultConfiguration, ReadsWithoutPause) {
             std::ofstream(dir / "bin" / name) << "#!/bin/sh\n";
             fs::permissions(dir / "bin" / name, fs::perms::owner_all);
         }
-        const std::string command = "PATH='" + (dir / "bin").string() + ":/usr/bin:/bin' HELPERS_DIR='" +
-                                    (dir / "helpers").string() +
+        const std::string command = "PATH='" + (dir / "bin").string() +
+                                    ":/usr/bin:/bin' HELPERS_DIR='" + (dir / "helpers").string() +
                                     "' SHELL=/bin/sh bash '" + script.string() + "' '" +
                                     (dir / "HALCYON.CFG").string() + "'";
         ASSERT_EQ(std::system(command.c_str()), 0) << command;

@@ -42,7 +42,7 @@ struct Programs {
         std::ifstream in(build_dir() + "/HALCYON.CFG");
         std::string text, line;
         while (std::getline(in, line)) {
-            std::string key = line.substr(0, line.find('"') + 1);   // a helper line's KEY="
+            std::string key = line.substr(0, line.find('"') + 1);  // a helper line's KEY="
             bool replaced = key.size() > 1 && (config.rfind(key, 0) == 0 ||
                                                config.find("\n" + key) != std::string::npos);
             if (!replaced) text += line + "\n";
@@ -73,8 +73,9 @@ TEST(Run, StartsTheFirstWordWithTheOthersAsArguments) {
     Programs t;
     t.box.write_file("c/rec", STAND_IN);
     fs::permissions(t.box.root() + "/c/rec", fs::perms::owner_all);
-    auto r = t.box.run("wait 3\n" + RUN + "type rec file.txt\nwait 30\nkey Enter\nwait 5\nkey x\nwait 5\n" +
-                       AWAY + READ_STATUS + "read 300 238 13\n");
+    auto r = t.box.run("wait 3\n" + RUN +
+                       "type rec file.txt\nwait 30\nkey Enter\nwait 5\nkey x\nwait 5\n" + AWAY +
+                       READ_STATUS + "read 300 238 13\n");
     EXPECT_EQ(args_of(t.recorded()), "[FILE.TXT]") << r.output;
     EXPECT_NE(t.recorded().find("cwd=" + t.box.root() + "/c\n"), std::string::npos) << t.recorded();
     EXPECT_NE(t.recorded().find("dos=C:\\\n"), std::string::npos) << t.recorded();
@@ -89,7 +90,8 @@ TEST(Run, WordsReachTheProgramAsTheyWereTyped) {
     Programs t;
     t.box.write_file("c/rec", STAND_IN);
     fs::permissions(t.box.root() + "/c/rec", fs::perms::owner_all);
-    auto r = t.box.run("wait 3\n" + RUN + "type rec $(touch x) `touch y`;z 'q\" \nwait 80\nkey Enter\n"
+    auto r = t.box.run("wait 3\n" + RUN +
+                       "type rec $(touch x) `touch y`;z 'q\" \nwait 80\nkey Enter\n"
                        "wait 5\nkey x\nwait 5\n");
     EXPECT_EQ(args_of(t.recorded()), "[$(TOUCH][X)][`TOUCH][Y`;Z]['Q\"][]") << r.output;
     EXPECT_FALSE(t.box.exists("c/x") || t.box.exists("c/X") || t.box.exists("c/X)"));
@@ -99,16 +101,17 @@ TEST(Run, WordsReachTheProgramAsTheyWereTyped) {
 TEST(Run, CancelledOrEmptyStartsNothing) {
     const std::string endings[] = {
         "type rec\nwait 20\nkey Esc\nwait 5\n",
-        "type rec\nwait 20\nclick 160 268\nwait 5\n",   // Cancel
-        "type rec\nwait 20\nrclick 400 100\nwait 5\n",  // the right button
-        "key Enter\nwait 5\n",                          // an empty line
-        "type r\nwait 5\nkey Backspace\nwait 5\nclick 160 239\nwait 5\n",   // Ok on an emptied line
+        "type rec\nwait 20\nclick 160 268\nwait 5\n",                      // Cancel
+        "type rec\nwait 20\nrclick 400 100\nwait 5\n",                     // the right button
+        "key Enter\nwait 5\n",                                             // an empty line
+        "type r\nwait 5\nkey Backspace\nwait 5\nclick 160 239\nwait 5\n",  // Ok on an emptied line
     };
     for (const std::string& ending : endings) {
         Programs t;
         t.box.write_file("c/rec", STAND_IN);
         fs::permissions(t.box.root() + "/c/rec", fs::perms::owner_all);
-        auto r = t.box.run("wait 3\n" + RUN + ending + "wait 5\n" + AWAY + READ_STATUS + "read 300 238 13\n");
+        auto r = t.box.run("wait 3\n" + RUN + ending + "wait 5\n" + AWAY + READ_STATUS +
+                           "read 300 238 13\n");
         EXPECT_FALSE(t.box.exists("record.txt")) << ending;
         EXPECT_EQ(r.output.find("Press any key"), std::string::npos) << ending;
         EXPECT_EQ(r.read_at(23, 3).substr(0, 16), "Welcome to Kestr") << ending;
@@ -123,8 +126,9 @@ TEST(Run, FailuresAreReported) {
         std::string message;
     } cases[] = {
         {"nothing.here", true, "Error: Can't run specified program!"},
-        {"data.txt", true, "Error: Can't run specified program!"},   // not executable: no shell
-        {"rec 1 2 3 4 5 6 7 8 9 10", false, "Error: Too many words! A program and nine arguments at most."},
+        {"data.txt", true, "Error: Can't run specified program!"},  // not executable: no shell
+        {"rec 1 2 3 4 5 6 7 8 9 10", false,
+         "Error: Too many words! A program and nine arguments at most."},
     };
     for (const Case& c : cases) {
         Programs t;
@@ -154,7 +158,8 @@ TEST(Shell, MissingInterpreterIsReportedWithoutLeavingGraphics) {
         Programs t(std::string("SHELL=\"") + value + "\"\n");
         // A missing helper makes start-up wait for a key.
         auto r = t.box.run("key x\nwait 3\n" + SHELL + AWAY + READ_STATUS);
-        EXPECT_EQ(r.read_at(23, 3), line70("Error: Can't run specified dos interpreter! Edit options."))
+        EXPECT_EQ(r.read_at(23, 3),
+                  line70("Error: Can't run specified dos interpreter! Edit options."))
             << value;
         EXPECT_EQ(r.output.find("Type EXIT"), std::string::npos);
     }
@@ -164,7 +169,8 @@ TEST(Shell, MissingInterpreterIsReportedWithoutLeavingGraphics) {
 const char* CONFIG_EDITOR =
     "#!/bin/sh\n"
     "printf 'arg=%s\\n' \"$1\" >> \"$RECORD\"\n"
-    "if [ \"$EDIT\" = remove ]; then rm \"$CFG\"; else printf \"date_bchar='-'\\n\" >> \"$CFG\"; fi\n";
+    "if [ \"$EDIT\" = remove ]; then rm \"$CFG\"; else printf \"date_bchar='-'\\n\" >> \"$CFG\"; "
+    "fi\n";
 
 const std::string REFRESH = "click 284 27\nwait 5\n";
 
@@ -184,20 +190,22 @@ struct OptionsCase : Programs {
 
 TEST(Options, EditsTheFileAndReadsItAgain) {
     OptionsCase t("change");
-    auto r = t.box.run("wait 3\n" + OPTIONS + "wait 5\n" + REFRESH + AWAY + read_row(0) + READ_STATUS);
+    auto r =
+        t.box.run("wait 3\n" + OPTIONS + "wait 5\n" + REFRESH + AWAY + read_row(0) + READ_STATUS);
     EXPECT_EQ(args_of(t.recorded()), "[P:\\halcyon.cfg]") << r.output;
     EXPECT_NE(r.read_at(4, 52).find("15-6-21"), std::string::npos) << r.read_at(4, 52);
-    EXPECT_NE(r.output.find("Reading configuration file:"), r.output.rfind("Reading configuration file:"));
+    EXPECT_NE(r.output.find("Reading configuration file:"),
+              r.output.rfind("Reading configuration file:"));
 }
 
 TEST(Options, FileGoneKeepsTheOldOrTakesTheDefaults) {
     for (const char* key : {"o", "d"}) {
         OptionsCase t("remove");
-        auto r = t.box.run("wait 3\n" + OPTIONS + "key " + key + "\nwait 5\n" + REFRESH + AWAY + read_row(0) +
-                           SHELL + AWAY + READ_STATUS);
+        auto r = t.box.run("wait 3\n" + OPTIONS + "key " + key + "\nwait 5\n" + REFRESH + AWAY +
+                           read_row(0) + SHELL + AWAY + READ_STATUS);
         EXPECT_NE(r.output.find("Use default or old configurations (d/o)?\n"), std::string::npos);
         bool old = key == std::string("o");
-        EXPECT_EQ(t.starts(), old ? 1 : 0) << key << r.output;   // the old SHELL, or the default
+        EXPECT_EQ(t.starts(), old ? 1 : 0) << key << r.output;  // the old SHELL, or the default
         EXPECT_NE(r.read_at(4, 52).find("15/6/21"), std::string::npos) << r.read_at(4, 52);
         EXPECT_EQ(r.read_at(23, 3).starts_with("Error: Can't run specified dos"), !old) << key;
     }
@@ -214,7 +222,8 @@ TEST(Options, MissingFileOrEditorOnlySaysSo) {
         Programs t(c.config);
         auto r = t.box.run("key x\nwait 3\n" + OPTIONS + AWAY + READ_STATUS);
         EXPECT_EQ(r.read_at(23, 3), line70(c.message)) << c.config;
-        EXPECT_EQ(r.output.find("Reading configuration file:"), r.output.rfind("Reading configuration file:"));
+        EXPECT_EQ(r.output.find("Reading configuration file:"),
+                  r.output.rfind("Reading configuration file:"));
     }
 }
 
@@ -231,9 +240,9 @@ TEST(OpenByType, DoubleClickedFiles) {
         bool waits;
     } cases[] = {
         {"a.pix", false, "", "[a.pix]", false},
-        {"a.ted", false, "", "[a.ted]", false},   // TEXT_EDIT names the editor
-        {"a.exe", true, "", "", true},             // started itself, without arguments
-        {"b.exe", false, "", "<none>", true},       // cannot start: no shell tries it
+        {"a.ted", false, "", "[a.ted]", false},  // TEXT_EDIT names the editor
+        {"a.exe", true, "", "", true},           // started itself, without arguments
+        {"b.exe", false, "", "<none>", true},    // cannot start: no shell tries it
         {"a.xyz", false, "No filetype defined for xyz.", "<none>", false},
         {"a.zzz", false, "Defined helper for .zzz not found!", "<none>", false},
         {"a.zip", false, "Defined helper for .zip not found!", "<none>", false},
@@ -242,14 +251,17 @@ TEST(OpenByType, DoubleClickedFiles) {
     for (const Case& c : cases) {
         Programs t(TYPES);
         t.box.write_file("c/" + c.file, c.executable ? STAND_IN : "echo ran > ran\n");
-        if (c.executable || c.file == "b.exe") fs::permissions(t.box.root() + "/c/" + c.file, fs::perms::owner_all);
-        auto r = t.box.run("wait 3\ndclick 100 57\nwait 5\n" + std::string(c.waits ? "key x\nwait 5\n" : "") +
-                           AWAY + READ_STATUS);
+        if (c.executable || c.file == "b.exe")
+            fs::permissions(t.box.root() + "/c/" + c.file, fs::perms::owner_all);
+        auto r = t.box.run("wait 3\ndclick 100 57\nwait 5\n" +
+                           std::string(c.waits ? "key x\nwait 5\n" : "") + AWAY + READ_STATUS);
         std::string args = t.box.exists("record.txt") ? args_of(t.recorded()) : "<none>";
         EXPECT_EQ(args, c.args) << c.file << r.output;
         EXPECT_EQ(r.output.find("\n\nPress any key...\n") != std::string::npos, c.waits) << c.file;
-        if (!c.message.empty()) EXPECT_EQ(r.read_at(23, 3), line70(c.message)) << c.file;
-        else EXPECT_EQ(r.read_at(23, 3).substr(0, 16), "Welcome to Kestr") << c.file;
+        if (!c.message.empty())
+            EXPECT_EQ(r.read_at(23, 3), line70(c.message)) << c.file;
+        else
+            EXPECT_EQ(r.read_at(23, 3).substr(0, 16), "Welcome to Kestr") << c.file;
         EXPECT_FALSE(t.box.exists("c/ran")) << c.file;
     }
 }
@@ -286,9 +298,11 @@ TEST(EditCommands, MissingEditorsAndNothingSelected) {
         std::string config, script, message;
         int starts;
     } cases[] = {
-        {"TEXT_EDIT=\"none\"\n", click_row(0) + EDIT_TEXT, "Defined text editor not found! Edit options manually! ", 0},
-        {"HEX_EDIT=\"none\"\n", click_row(0) + EDIT_BINARY, "Defined hex editor not found! Edit options. ", 0},
-        {"TEXT_EDIT=\"STAND_IN\"\n", EDIT_TEXT, "", 1},   // nothing selected: the editor alone
+        {"TEXT_EDIT=\"none\"\n", click_row(0) + EDIT_TEXT,
+         "Defined text editor not found! Edit options manually! ", 0},
+        {"HEX_EDIT=\"none\"\n", click_row(0) + EDIT_BINARY,
+         "Defined hex editor not found! Edit options. ", 0},
+        {"TEXT_EDIT=\"STAND_IN\"\n", EDIT_TEXT, "", 1},  // nothing selected: the editor alone
         {"HEX_EDIT=\"STAND_IN\"\n", EDIT_BINARY, "", 0},
     };
     for (const Case& c : cases) {
@@ -303,9 +317,10 @@ TEST(EditCommands, MissingEditorsAndNothingSelected) {
 
 TEST(ShowPlay, PauseAfterEachAndZAborts) {
     Programs t(TYPES);
-    for (const char* f : {"a.pix", "b.pix", "c.pix", "d.txt"}) t.box.write_file(std::string("c/") + f, "p");
-    auto r = t.box.run("wait 3\n" + click_row(0) + click_row(1) + click_row(2) + click_row(3) + SHOW +
-                       "wait 40\nkey z\nwait 100\n" + AWAY + READ_STATUS);
+    for (const char* f : {"a.pix", "b.pix", "c.pix", "d.txt"})
+        t.box.write_file(std::string("c/") + f, "p");
+    auto r = t.box.run("wait 3\n" + click_row(0) + click_row(1) + click_row(2) + click_row(3) +
+                       SHOW + "wait 40\nkey z\nwait 100\n" + AWAY + READ_STATUS);
     EXPECT_EQ(args_of(t.recorded()), "[a.pix][b.pix]") << r.output;
     EXPECT_EQ(r.read_at(23, 3), line70("Aborted by user... "));
 }
@@ -332,8 +347,10 @@ TEST(ShowPlay, AllSelectedWithoutAbortAndMessages) {
         auto r = t.box.run("wait 3\n" + clicks + c.command + "wait 200\n" + AWAY + READ_STATUS);
         std::string args = t.box.exists("record.txt") ? args_of(t.recorded()) : "<none>";
         EXPECT_EQ(args, c.args) << c.files << r.output;
-        if (!c.message.empty()) EXPECT_EQ(r.read_at(23, 3), line70(c.message)) << c.files;
-        else EXPECT_EQ(r.read_at(23, 3), line70("")) << c.files;   // the click wiped the welcome
+        if (!c.message.empty())
+            EXPECT_EQ(r.read_at(23, 3), line70(c.message)) << c.files;
+        else
+            EXPECT_EQ(r.read_at(23, 3), line70("")) << c.files;  // the click wiped the welcome
     }
 }
 
@@ -347,7 +364,8 @@ namespace {
 // type, then writes a line.
 const char* TTY_STAND_IN =
     "#!/bin/sh\n"
-    "{ echo start; echo \"tty=$(tty)\"; echo \"term=$TERM\"; if (: </dev/tty) 2>/dev/null; then echo ctty=yes; fi; echo end; "
+    "{ echo start; echo \"tty=$(tty)\"; echo \"term=$TERM\"; if (: </dev/tty) 2>/dev/null; then "
+    "echo ctty=yes; fi; echo end; "
     "} >> \"$RECORD\"\n"
     "echo program-output\n";
 
@@ -359,7 +377,9 @@ struct Windowed : Programs {
         box.env["HALCYON_TERMINAL"] = build_dir() + "/tests/fake_terminal";
         box.env["FAKE_TERMINAL_LOG"] = box.root() + "/terminal.log";
     }
-    std::string shown() const { return box.exists("terminal.log") ? box.read_file("terminal.log") : ""; }
+    std::string shown() const {
+        return box.exists("terminal.log") ? box.read_file("terminal.log") : "";
+    }
 };
 
 int count_of(const std::string& text, const std::string& part) {
@@ -408,7 +428,7 @@ TEST(NoTerminal, RunAndItsKeyWaitShareOneWindowAndEachCommandHasItsOwn) {
 TEST(NoTerminal, WithoutAnyTerminalEmulatorTheCommandGoesOn) {
     Windowed t("SHELL=\"STAND_IN\"\n");
     t.box.env["HALCYON_TERMINAL"] = t.box.root() + "/no/such/terminal";
-    t.box.env["DISPLAY"] = "";   // the fallbacks cannot open either
+    t.box.env["DISPLAY"] = "";  // the fallbacks cannot open either
     t.box.env["WAYLAND_DISPLAY"] = "";
     auto r = t.box.run("wait 3\n" + SHELL + AWAY + READ_STATUS);
     EXPECT_EQ(t.starts(), 1) << r.output;

@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
     for (;;) {
         ssize_t n = read(master, buf, sizeof buf);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;   // every program side has let go
+        if (n <= 0) break;  // every program side has let go
         log_text(log, buf, static_cast<size_t>(n));
     }
     int status = 0;

@@ -17,13 +17,13 @@ TEST(RunLine, KeysTypeUpperCaseAndRefuseTheRest) {
         std::string keys, line;
     } cases[] = {
         {"edit readme.txt", "EDIT README.TXT"},
-        {"-", "-"},                      // one character for a minus
-        {"a*b", "AB"},                   // "*" cannot be typed
-        {"x\ty\x7f\x01", "XY"},          // control keys and DEL are ignored
-        {"!)+`{~", "!)+`{~"},            // the edges of the typed ranges
-        {"abc\b\bd", "AD"},              // Backspace
+        {"-", "-"},              // one character for a minus
+        {"a*b", "AB"},           // "*" cannot be typed
+        {"x\ty\x7f\x01", "XY"},  // control keys and DEL are ignored
+        {"!)+`{~", "!)+`{~"},    // the edges of the typed ranges
+        {"abc\b\bd", "AD"},      // Backspace
         {"\b", ""},
-        {std::string(36, 'q'), std::string(35, 'Q')},   // a 36th character is refused
+        {std::string(36, 'q'), std::string(35, 'Q')},  // a 36th character is refused
         {std::string(35, 'q') + "\bz", std::string(34, 'Q') + "Z"},
     };
     for (const Case& c : cases) EXPECT_EQ(typed(c.keys), c.line) << c.keys;
