@@ -4,7 +4,7 @@ set -eu
 pkgs=(build-essential cmake pkg-config ca-certificates
       libsdl2-dev libpng-dev zlib1g-dev libgtest-dev
       xfonts-base xvfb xauth xdotool imagemagick xterm
-      zip unzip arj unrar-free lhasa nano hexedit)
+      zip unzip arj unrar-free lhasa nano hexedit clang-format)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

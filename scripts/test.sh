@@ -4,6 +4,7 @@
 set -eu
 cd "$(dirname "$0")/.."
 bash scripts/build.sh
+bash scripts/format_check.sh
 (cd build && ctest --output-on-failure -j"$(nproc)")
 if [ "${HALCYON_SKIP_SANITIZE:-0}" != 1 ]; then
   cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DHALCYON_SANITIZE=ON >/dev/null
