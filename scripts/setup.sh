@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the helpers need; skips what is present.
 set -eu
-pkgs=(build-essential cmake pkg-config ca-certificates
+pkgs=(build-essential cmake pkg-config ca-certificates libarchive-dev
       libsdl2-dev libpng-dev zlib1g-dev libgtest-dev
       xfonts-base xvfb xauth xdotool imagemagick xterm
       zip unzip arj unrar-free lhasa nano hexedit clang-format)
