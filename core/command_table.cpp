@@ -139,6 +139,15 @@ void show(Click& c) {
 void play(Click& c) {
     tools::play_command(c.command.button);
 }
+void list_archive(Click& c) {
+    tools::list_archive_command(c.command.button);
+}
+void extract_archive(Click& c) {
+    tools::extract_archive_command(c.command.button);
+}
+void make_archive(Click& c) {
+    tools::make_archive_command(c.command.button);
+}
 
 // Commands whose work is still to come.
 void not_built_yet(Click&) {}
@@ -243,11 +252,11 @@ constexpr Command commands[48] = {
     {CMD_ATTRIBUTES, place::ATTRIBUTES, command_button(place::ATTRIBUTES), E | S, 0, not_built_yet},
     {CMD_FIND, place::FIND, command_button(place::FIND), E, 0, not_built_yet},
     {CMD_LIST_ARCHIVE, place::LIST_ARCHIVE, command_button(place::LIST_ARCHIVE), S, 0,
-     not_built_yet},
+     list_archive},
     {CMD_EXTRACT_ARCHIVE, place::EXTRACT_ARCHIVE, command_button(place::EXTRACT_ARCHIVE), S, 0,
-     not_built_yet},
+     extract_archive},
     {CMD_MAKE_ARCHIVE, place::MAKE_ARCHIVE, command_button(place::MAKE_ARCHIVE), S, 0,
-     not_built_yet},
+     make_archive},
     {CMD_DIR_SIZE, place::DIR_SIZE, command_button(place::DIR_SIZE), E, 0, dir_size},
     {CMD_DRIVE_INFO, place::DRIVE_INFO, command_button(place::DRIVE_INFO), ANY, 0, not_built_yet},
     {CMD_RUN, place::RUN, command_button(place::RUN), ANY, 0, run},

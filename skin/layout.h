@@ -178,6 +178,8 @@ constexpr Rect ENTRY_OK{217, 132, 69, 25};
 constexpr Rect ENTRY_CANCEL{217, 161, 69, 25};
 constexpr Rect ENTRY_FIELD{300, 168, 115, 13};
 constexpr Rect ENTRY_MORE_LEFT{300, 159, 35, 5};
+// MAKE/ADD ARCHIVE's caption inside the text-entry dialog.
+constexpr Point ARCHIVE_PROMPT{310, 131};
 constexpr Rect ENTRY_MORE_RIGHT{380, 159, 35, 5};
 constexpr Point DELETE_QUESTION{306, 140};
 // The drive dialog and its error box.

@@ -3,11 +3,13 @@
 
 #include "config/settings.h"
 #include "panels/panel_state.h"
+#include "tools/archive_kinds.h"
 #include "tools/program_commands.h"
 #include "tools/program_messages.h"
 #include "tools/selected_files.h"
 #include "ui/program_hand_over.h"
 #include "ui/status_line.h"
+#include "viewer/swap_file.h"
 #include "viewer/text_viewer.h"
 
 namespace tools {
@@ -27,8 +29,17 @@ bool is_program_extension(const std::string& ext) {
     return ext == "exe" || ext == "com" || ext == "bat";
 }
 
-// The action of a FILETYPES entry as the program to start; keywords name their helpers.
-// The archive listings have no lister here, so they stay as written and are not found.
+// The archive listing keywords and the kinds they list.
+ArchiveKind listing_of(const std::string& action) {
+    if (begins_with(action, "LIST_ZIP")) return ArchiveKind::zip;
+    if (begins_with(action, "LIST_ARJ")) return ArchiveKind::arj;
+    if (begins_with(action, "LIST_RAR")) return ArchiveKind::rar;
+    if (begins_with(action, "LIST_LHA")) return ArchiveKind::lha;
+    return ArchiveKind::none;
+}
+
+// The action of a FILETYPES entry as the program to start; keywords name their helpers. A
+// listing keyword whose lister is missing stays as written and is not found.
 config::Helper program_of(const std::string& action) {
     const config::HelperTable& h = config::current().helpers;
     if (begins_with(action, "TEXT_EDIT")) return h.TEXT_EDIT;
@@ -58,6 +69,14 @@ bool open_file_entry(int p, int row) {
     const std::string action(type->action);
     if (begins_with(action, "READ") && config::file_exists(name.c_str()))
         return viewer::view_text_file(name) == viewer::ViewResult::leave_system;
+    ArchiveKind listing = listing_of(action);
+    if (listing != ArchiveKind::none && config::file_exists(unpacker_of(listing))) {
+        const std::string swap = viewer::swap_file_path();
+        list_into_swap_file(listing, name, swap);
+        // The close box only closes the viewer here.
+        if (!swap.empty()) viewer::view_text_file(swap);
+        return false;
+    }
     config::Helper program = program_of(action);
     if (!config::file_exists(program))
         ui::status_message(("Defined helper for ." + ext + " not found!").c_str());

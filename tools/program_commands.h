@@ -15,6 +15,9 @@ void edit_text_command(const ui::ButtonArt& button);
 void edit_binary_command(const ui::ButtonArt& button);
 void show_command(const ui::ButtonArt& button);
 void play_command(const ui::ButtonArt& button);
+void list_archive_command(const ui::ButtonArt& button);
+void extract_archive_command(const ui::ButtonArt& button);
+void make_archive_command(const ui::ButtonArt& button);
 
 // A double-clicked file of a panel, by its type: a program, the viewer or a helper. True
 // when the viewer's close box asked the system to end.

@@ -18,11 +18,17 @@ constexpr size_t SHOWN_BYTES = 4 * SHOWN_CHARS + 4;
 }  // namespace
 
 bool is_swap_file_path(const std::string& path) {
-    static constexpr std::string_view name = "fswap.tmp";
-    if (path.size() != 3 + name.size() || path[1] != ':' || (path[2] != '\\' && path[2] != '/'))
+    // c:\fswap.tmp, or a free name of its form (c:\fswap1.tmp) when a user's file has it.
+    if (path.size() < 3 + 9 || path[1] != ':' || (path[2] != '\\' && path[2] != '/')) return false;
+    std::string name;
+    for (size_t i = 3; i < path.size(); ++i)
+        name += static_cast<char>(std::tolower(static_cast<unsigned char>(path[i])));
+    if (name.compare(0, 5, "fswap") != 0 || name.compare(name.size() - 4, 4, ".tmp") != 0)
         return false;
-    for (size_t i = 0; i < name.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(path[3 + i])) != name[i]) return false;
+    const std::string number = name.substr(5, name.size() - 9);
+    if (number.size() > 2 || (!number.empty() && number[0] == '0')) return false;
+    for (char c : number)
+        if (c < '0' || c > '9') return false;
     return true;
 }
 

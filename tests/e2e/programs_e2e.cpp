@@ -227,8 +227,9 @@ TEST(Options, MissingFileOrEditorOnlySaysSo) {
     }
 }
 
+// No zip lister: a LIST_ZIP file falls through to the missing-helper message.
 const std::string TYPES =
-    "TEXT_EDIT=\"STAND_IN\"\nHEX_EDIT=\"STAND_IN\"\n"
+    "TEXT_EDIT=\"STAND_IN\"\nHEX_EDIT=\"STAND_IN\"\nPKUNZIP=\"none\"\n"
     "FILETYPES:\nPIX=\"STAND_IN\"\nQQQ=read\nZZZ=\"/no/such/program\"\nTED=text_edit\n#\n"
     "SHOW:\nPIX\nQQQ\n#\nPLAY:\nZZZ\n#\n";
 

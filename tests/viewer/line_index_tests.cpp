@@ -170,9 +170,11 @@ TEST(FileText, ShownLine) {
 }
 
 TEST(FileText, SwapFilePath) {
-    for (const char* path : {"c:\\fswap.tmp", "C:\\FSWAP.TMP", "c:/fswap.tmp"})
+    for (const char* path :
+         {"c:\\fswap.tmp", "C:\\FSWAP.TMP", "c:/fswap.tmp", "c:\\fswap1.tmp", "c:\\FSWAP99.TMP"})
         EXPECT_TRUE(viewer::is_swap_file_path(path)) << path;
-    for (const char* path : {"ABCFSWAP.TMP", "c:\\fswap.tm", "c:\\dir\\fswap.tmp", "fswap.tmp"})
+    for (const char* path : {"ABCFSWAP.TMP", "c:\\fswap.tm", "c:\\dir\\fswap.tmp", "fswap.tmp",
+                             "c:\\fswapx.tmp", "c:\\fswap100.tmp", "c:\\fswap01.tmp"})
         EXPECT_FALSE(viewer::is_swap_file_path(path)) << path;
 }
 
