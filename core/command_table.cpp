@@ -13,6 +13,7 @@
 #include "panels/selection_commands.h"
 #include "platform/dos.h"
 #include "screen/pointer.h"
+#include "tools/disk_commands.h"
 #include "tools/program_commands.h"
 #include "viewer/read_command.h"
 
@@ -140,6 +141,10 @@ void play(Click& c) {
     tools::play_command(c.command.button);
 }
 
+void attributes(Click& c) {
+    tools::attributes_command(c.command.button);
+}
+
 // Commands whose work is still to come.
 void not_built_yet(Click&) {}
 
@@ -240,7 +245,7 @@ constexpr Command commands[48] = {
     {CMD_DELETE, place::DELETE, command_button(place::DELETE), E | S, 0, remove},
     {CMD_MOVE, place::MOVE, command_button(place::MOVE), E | S | P, 0, move},
     {CMD_MAKE_DIR, place::MAKE_DIR, command_button(place::MAKE_DIR), E_OFF_FLOPPY, 0, make_dir},
-    {CMD_ATTRIBUTES, place::ATTRIBUTES, command_button(place::ATTRIBUTES), E | S, 0, not_built_yet},
+    {CMD_ATTRIBUTES, place::ATTRIBUTES, command_button(place::ATTRIBUTES), E | S, 0, attributes},
     {CMD_FIND, place::FIND, command_button(place::FIND), E, 0, not_built_yet},
     {CMD_LIST_ARCHIVE, place::LIST_ARCHIVE, command_button(place::LIST_ARCHIVE), S, 0,
      not_built_yet},
