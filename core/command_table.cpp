@@ -144,6 +144,9 @@ void play(Click& c) {
 void attributes(Click& c) {
     tools::attributes_command(c.command.button);
 }
+void relabel(Click& c) {
+    tools::relabel_command(c.command.button);
+}
 
 // Commands whose work is still to come.
 void not_built_yet(Click&) {}
@@ -230,7 +233,7 @@ constexpr Command commands[48] = {
     {CMD_CHANGE_DRIVE, place::CHANGE_DRIVE, command_button(place::CHANGE_DRIVE), ANY, 0,
      change_drive},
     {CMD_ROOT, place::ROOT, command_button(place::ROOT), ANY, 0, root},
-    {CMD_RELABEL, place::RELABEL, command_button(place::RELABEL), ANY, 0, not_built_yet},
+    {CMD_RELABEL, place::RELABEL, command_button(place::RELABEL), ANY, 0, relabel},
     {CMD_OPTIONS, place::OPTIONS, command_button(place::OPTIONS), ANY, 0, options},
     {CMD_EXIT, place::EXIT, command_button(place::EXIT), ANY, 0, exit},
     {CMD_READ, place::READ, command_button(place::READ), E | S, 0, read},
