@@ -144,6 +144,9 @@ void play(Click& c) {
 void attributes(Click& c) {
     tools::attributes_command(c.command.button);
 }
+void format(Click& c) {
+    tools::format_command(c.command.button);
+}
 void relabel(Click& c) {
     tools::relabel_command(c.command.button);
 }
@@ -260,7 +263,7 @@ constexpr Command commands[48] = {
     {CMD_DRIVE_INFO, place::DRIVE_INFO, command_button(place::DRIVE_INFO), ANY, 0, not_built_yet},
     {CMD_RUN, place::RUN, command_button(place::RUN), ANY, 0, run},
     {CMD_SHELL, place::SHELL, command_button(place::SHELL), ANY, 0, shell},
-    {CMD_FORMAT, place::FORMAT, command_button(place::FORMAT), ANY, 0, not_built_yet},
+    {CMD_FORMAT, place::FORMAT, command_button(place::FORMAT), ANY, 0, format},
     {CMD_ABOUT, place::ABOUT, {place::ABOUT, s1::ABOUT_PRESSED}, ANY, 0, about},
 };
 // clang-format on

@@ -148,4 +148,102 @@ TEST(Relabel, NoProgramOrEmptyLabel) {
     }
 }
 
+// --- FORMAT ------------------------------------------------------------------------------------
+
+TEST(Format, CommandLinesOfTheDialog) {
+    struct Case {
+        const char* settings;
+        std::string clicks;
+        const char* recorded;
+    } cases[] = {
+        // Only "unconditional" set: drive A, no label.
+        {"quick=0;\nsystem=0;\nunconditional=1;\ncheck_bad_clusters=0;\n", "", "[A:][/u]\n"},
+        {"unconditional=1;\n", UP + QUICK + SYSTEM + typed("disk@1"),
+         "[B:][/q][/s][/u][/v:DISK@1]\n"},
+        {"unconditional=1;\n", UNCONDITIONAL + BAD_CLUSTERS + typed("abcdefghijkl"),
+         "[A:][/c][/v:ABCDEFGHIJK]\n"},
+        // The down arrow at the first drive and the up arrow at the last do nothing.
+        {"unconditional=0;\n", DOWN, "[A:]\n"},
+        {"unconditional=0;\n", UP + UP + UP + UP + UP + UP + UP, "[Z:]\n"},
+        {"unconditional=0;\n", UP + UP + UP + UP + DOWN, "[H:]\n"},
+    };
+    for (const auto& c : cases) {
+        Disk t(c.settings);
+        auto r = t.box.run("wait 3\n" + FORMAT + READ_DRIVE + c.clicks + AWAY + READ_DRIVE +
+                           READ_LABEL + GO + "key y\nwait 10\n" + AWAY + READ_STATUS);
+        EXPECT_EQ(t.recorded(), c.recorded) << c.clicks << r.output;
+        // The dialog showed the drive and label that went into the line.
+        std::vector<std::string> reads = r.reads();
+        ASSERT_GE(reads.size(), 3u) << r.output;
+        EXPECT_EQ(reads[0], "A:");
+        const std::string recorded = c.recorded;
+        EXPECT_EQ(reads[1], recorded.substr(1, 2));
+        size_t v = recorded.find("/v:");
+        std::string label =
+            v == std::string::npos ? "" : recorded.substr(v + 3, recorded.find(']', v) - v - 3);
+        EXPECT_EQ(reads[2].substr(0, label.size() + 1), label + "?");
+        EXPECT_NE(r.output.find("Press <CTRL>+<BREAK> to abort!\n\nWARNING! You are using MS-DOS "
+                                "version 7.x\nWindows own FORMAT command may hang Your "
+                                "computer!!!\nDo You want to continue (y/n)?\n"),
+                  std::string::npos)
+            << r.output;
+    }
+}
+
+TEST(Format, NothingRunsUnlessTheUserGoesOn) {
+    const std::string endings[] = {
+        GO + "key n\nwait 10\n",         // no to the warning
+        GO + "key Enter\nwait 10\n",     // only y goes on
+        "key Enter\nwait 5\n" + CANCEL,  // Enter in the dialog does nothing
+        "key Esc\nwait 5\n",
+        "rclick 500 100\nwait 5\n",
+    };
+    for (const std::string& ending : endings) {
+        Disk t;
+        t.box.write_file("c/a.txt", "a");
+        const std::string before = t.box.root() + "/before.png",
+                          after = t.box.root() + "/after.png";
+        // A click wipes a status line older than three passes: two dialogs first, so that both
+        // pictures have it wiped.
+        const std::string opened_and_closed = FORMAT + "key Esc\nwait 10\n";
+        auto r =
+            t.box.run("wait 3\n" + opened_and_closed + opened_and_closed + AWAY + "shot " + before +
+                      "\n" + FORMAT + typed("lbl") + ending + AWAY + "shot " + after + "\n");
+        EXPECT_EQ(t.recorded(), "") << ending;
+        // The screen is back as it was.
+        EXPECT_TRUE(t.box.read_file("before.png") == t.box.read_file("after.png")) << ending;
+    }
+}
+
+TEST(Format, MissingProgramRunsNothing) {
+    struct Case {
+        const char* line;
+        const char* start;  // a missing program's start-up warning waits for a key
+    } cases[] = {{"FORMAT=\"none\"\n", ""}, {"FORMAT=\"/nowhere/format\"\n", "key x\n"}};
+    for (const auto& [line, start] : cases) {
+        Disk t(line, false);
+        auto r = t.box.run(start + std::string("wait 3\n") + FORMAT + GO + "wait 10\n" + AWAY +
+                           READ_STATUS);
+        EXPECT_EQ(r.read_at(23, 3), line70("Can't run specified FORMAT command. Edit options."))
+            << line << r.output;
+        EXPECT_EQ(r.output.find("Press <CTRL>"), std::string::npos);
+    }
+}
+
+// The real helper through the system: with nobody to type the drive letter, nothing goes.
+TEST(Format, RealHelperStopsWithoutTheTypedLetter) {
+    Disk t("unconditional=1;\n", false);
+    t.box.write_file("d/keep.txt", "keep");
+    t.box.env["HALCYON_DRIVES"] = "C=" + t.box.root() + "/c;D=" + t.box.root() + "/d";
+    // Drives A, B, C, D: D is the fourth.
+    auto r =
+        t.box.run("wait 3\n" + FORMAT + UP + UP + UP + AWAY + READ_DRIVE + GO + "key y\nwait 10\n");
+    EXPECT_EQ(r.read_at(234, 184), "D:") << r.output;
+    EXPECT_NE(r.output.find("Format drive D: - the directory " + t.box.root() + "/d"),
+              std::string::npos)
+        << r.output;
+    EXPECT_NE(r.output.find("Format stopped. Nothing was changed."), std::string::npos);
+    EXPECT_EQ(t.box.read_file("d/keep.txt"), "keep");
+}
+
 }  // namespace
