@@ -236,7 +236,6 @@ Result change_attributes(Run& run, const std::string& name, bool is_directory, i
 
     if (run.all) boxes = run.remembered;
     const uint8_t value = value_of(boxes);
-    if (!run.all) show_letters(panels::panel[panels::active_panel].at(index), value);
     if (is_directory && boxes[SUBDIRS_BOX]) {
         switch (set_tree_attributes(name, value)) {
             case TREE_SET_FAILED:
@@ -251,8 +250,10 @@ Result change_attributes(Run& run, const std::string& name, bool is_directory, i
     } else if (platform::dos_set_attributes(path.c_str(), value) != 0) {
         return SET_FAILED;
     }
+    // The row shows the new letters once they are on the disk.
     if (!run.all) {
         panels::PanelState& s = panels::panel[panels::active_panel];
+        show_letters(s.at(index), value);
         panels::draw_entry_list(panels::active_panel, s.top);
     }
     return DONE;
@@ -297,7 +298,9 @@ void attributes_command(const ui::ButtonArt& button) {
             break;
         }
     }
-    if (counted > 0) {
+    // A tree stopped part-way has changed some entries: the panels show the disk again.
+    const bool partly = last == SET_FAILED || last == OPEN_FAILED || last == ABORTED;
+    if (counted > 0 || partly) {
         panels::reload_active_panel();
         if (panels::panel[1].path == panels::panel[2].path) panels::reload_other_panel();
     }

@@ -90,6 +90,22 @@ TEST_F(Attributes, EscapeEndsTheCommand) {
     EXPECT_EQ(at("c/b.txt"), "-none");
 }
 
+// A drive that takes no changes: the first item stops the command with its message.
+TEST(AttributesReadOnly, SetFailureStopsTheCommand) {
+    Sandbox box;
+    use_settings(box, "");
+    box.write_file("ro/a.txt", "a");
+    box.write_file("ro/b.txt", "b");
+    box.env["HALCYON_DRIVES"] = "C=" + box.root() + "/c;E=" + box.root() + "/ro:ro";
+    box.cwd = box.root() + "/ro";
+    auto r = box.run("wait 3\n" + click_row(0) + click_row(1) + ATTRIBUTES + READ_ONLY + OK +
+                     "wait 5\n" + AWAY + READ_STATUS + click_row(0) + AWAY + read_row(0));
+    EXPECT_EQ(r.read_at(23, 3), line70("Can't set attributes! File in use?")) << r.output;
+    EXPECT_EQ(on_disk(box.root() + "/ro/a.txt"), "-none");
+    EXPECT_EQ(on_disk(box.root() + "/ro/b.txt"), "-none");
+    EXPECT_EQ(letters(r, 0), "---A");  // drawn afresh: what the disk holds
+}
+
 // A deep tree (past the 50 levels a fixed table would hold) with a link out of it: every
 // entry below becomes read-only and hidden, the link and what it points to stay as they were.
 TEST_F(Attributes, SubdirectoriesCoverTheWholeTree) {
