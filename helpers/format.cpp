@@ -1,9 +1,10 @@
 // format X: [/q] [/s] [/u] [/c] [/v:LABEL] - empties the host directory a drive is mapped to
 // and sets its label. It shows what it is about to empty and goes on only when the drive letter
 // is typed again. It never touches "/", the home directory, a directory that holds either of
-// them, the desktop's trash or a read-only drive. Without /u the entries go to the user's trash
-// (freedesktop.org), where a file manager can restore them; with /u they are deleted for good.
-// Nothing is followed through a link and nothing on another file system below is entered.
+// them, the desktop's trash, the system's own trees or a read-only drive. Without /u the entries go
+// to the user's trash (freedesktop.org), where a file manager can restore them; with /u they are
+// deleted for good. Nothing is followed through a link and nothing on another file system below is
+// entered.
 #include <dirent.h>
 #include <fcntl.h>
 #include <ftw.h>
@@ -118,6 +119,11 @@ std::string trash_home() {
     return std::string(home) + "/.local/share/Trash";
 }
 
+// The operating system's own trees: nothing in them is a scratch drive.
+constexpr const char* SYSTEM_DIRECTORIES[] = {
+    "/bin",  "/boot", "/dev",  "/etc", "/lib", "/lib32",   "/lib64",  "/libx32",
+    "/proc", "/run",  "/sbin", "/sys", "/usr", "/var/lib", "/var/log"};
+
 // Refusals first: anything that would reach beyond a scratch directory stops here.
 std::string checked_root(const Options& o) {
     platform::Drive* drive = platform::mapped_drive(o.letter);
@@ -127,6 +133,8 @@ std::string checked_root(const Options& o) {
     std::string root = real_directory(drive->root);
     if (root.empty()) refuse(drive->root + " is no directory.");
     if (root == "/") refuse("drive " + std::string(1, o.letter) + ": is the root directory /.");
+    for (const char* system : SYSTEM_DIRECTORIES)
+        if (holds(system, root)) refuse(root + " belongs to the system (" + system + ").");
     for (const std::string& home : homes()) {
         std::string real_home = real_directory(home);
         if (real_home.empty()) real_home = home;

@@ -127,27 +127,34 @@ TEST(FormatHelper, RefusesEverythingButAScratchDirectory) {
                                    "/home;G=" + s.home + ";T=" + s.box.root() +
                                    "/xdg/Trash/files;U=" + s.box.root() + "/xdg;R=/";
     fs::create_symlink(s.home, s.box.root() + "/to_home");
-    s.box.env["HALCYON_DRIVES"] += ";L=" + s.box.root() + "/to_home";
+    s.box.env["HALCYON_DRIVES"] += ";L=" + s.box.root() + "/to_home;S=/etc/default";
+    // Drives of the sandbox are confirmed, so only the refusal keeps them; drives on the
+    // machine's own directories are never confirmed, whatever the helper does.
     struct Case {
         const char* drive;
+        bool machine;
         const char* says;
     } cases[] = {
-        {"R:", "is the root directory /"},
-        {"Z:", "is the root directory /"},
-        {"G:", "is the home directory"},
-        {"L:", "is the home directory"},  // through a link
-        {"F:", "holds the home directory"},
-        {"E:", "is read-only"},
-        {"T:", "lies in the trash"},
-        {"U:", "holds the trash"},
-        {"Q:", "is not mapped"},
+        {"R:", true, "is the root directory /"},
+        {"Z:", true, "is the root directory /"},
+        {"S:", true, "belongs to the system (/etc)"},
+        {"G:", false, "is the home directory"},
+        {"L:", false, "is the home directory"},  // through a link
+        {"F:", false, "holds the home directory"},
+        {"E:", false, "is read-only"},
+        {"T:", false, "lies in the trash"},
+        {"U:", false, "holds the trash"},
+        {"Q:", false, "is not mapped"},
     };
     for (const auto& c : cases) {
-        std::string letter(1, c.drive[0]);
-        HelperRun r = run_helper(s.box, "format", {c.drive, "/u"}, letter + "\n");
+        std::vector<std::string> args{c.drive};
+        if (!c.machine) args.push_back("/u");
+        HelperRun r =
+            run_helper(s.box, "format", args, c.machine ? "n\n" : c.drive + std::string("\n"));
         EXPECT_EQ(r.status, 1) << c.drive;
         EXPECT_NE(r.output.find(c.says), std::string::npos) << c.drive << ": " << r.output;
         EXPECT_NE(r.output.find("Nothing was changed."), std::string::npos) << r.output;
+        EXPECT_EQ(r.output.find("Type the drive letter"), std::string::npos) << r.output;
     }
     EXPECT_EQ(s.entries(), 3);
     EXPECT_TRUE(fs::exists(s.home));
