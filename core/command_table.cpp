@@ -13,6 +13,7 @@
 #include "panels/selection_commands.h"
 #include "platform/dos.h"
 #include "screen/pointer.h"
+#include "tools/disk_commands.h"
 #include "tools/program_commands.h"
 #include "viewer/read_command.h"
 
@@ -149,6 +150,16 @@ void make_archive(Click& c) {
     tools::make_archive_command(c.command.button);
 }
 
+void attributes(Click& c) {
+    tools::attributes_command(c.command.button);
+}
+void format(Click& c) {
+    tools::format_command(c.command.button);
+}
+void relabel(Click& c) {
+    tools::relabel_command(c.command.button);
+}
+
 // Commands whose work is still to come.
 void not_built_yet(Click&) {}
 
@@ -234,7 +245,7 @@ constexpr Command commands[48] = {
     {CMD_CHANGE_DRIVE, place::CHANGE_DRIVE, command_button(place::CHANGE_DRIVE), ANY, 0,
      change_drive},
     {CMD_ROOT, place::ROOT, command_button(place::ROOT), ANY, 0, root},
-    {CMD_RELABEL, place::RELABEL, command_button(place::RELABEL), ANY, 0, not_built_yet},
+    {CMD_RELABEL, place::RELABEL, command_button(place::RELABEL), ANY, 0, relabel},
     {CMD_OPTIONS, place::OPTIONS, command_button(place::OPTIONS), ANY, 0, options},
     {CMD_EXIT, place::EXIT, command_button(place::EXIT), ANY, 0, exit},
     {CMD_READ, place::READ, command_button(place::READ), E | S, 0, read},
@@ -249,7 +260,7 @@ constexpr Command commands[48] = {
     {CMD_DELETE, place::DELETE, command_button(place::DELETE), E | S, 0, remove},
     {CMD_MOVE, place::MOVE, command_button(place::MOVE), E | S | P, 0, move},
     {CMD_MAKE_DIR, place::MAKE_DIR, command_button(place::MAKE_DIR), E_OFF_FLOPPY, 0, make_dir},
-    {CMD_ATTRIBUTES, place::ATTRIBUTES, command_button(place::ATTRIBUTES), E | S, 0, not_built_yet},
+    {CMD_ATTRIBUTES, place::ATTRIBUTES, command_button(place::ATTRIBUTES), E | S, 0, attributes},
     {CMD_FIND, place::FIND, command_button(place::FIND), E, 0, not_built_yet},
     {CMD_LIST_ARCHIVE, place::LIST_ARCHIVE, command_button(place::LIST_ARCHIVE), S, 0,
      list_archive},
@@ -261,7 +272,7 @@ constexpr Command commands[48] = {
     {CMD_DRIVE_INFO, place::DRIVE_INFO, command_button(place::DRIVE_INFO), ANY, 0, not_built_yet},
     {CMD_RUN, place::RUN, command_button(place::RUN), ANY, 0, run},
     {CMD_SHELL, place::SHELL, command_button(place::SHELL), ANY, 0, shell},
-    {CMD_FORMAT, place::FORMAT, command_button(place::FORMAT), ANY, 0, not_built_yet},
+    {CMD_FORMAT, place::FORMAT, command_button(place::FORMAT), ANY, 0, format},
     {CMD_ABOUT, place::ABOUT, {place::ABOUT, s1::ABOUT_PRESSED}, ANY, 0, about},
 };
 // clang-format on

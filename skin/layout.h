@@ -211,6 +211,33 @@ constexpr Rect RUN_CANCEL{127, 256, 69, 25};
 constexpr Rect RUN_FIELD{212, 264, 293, 12};
 constexpr Rect RUN_STRIPES{220, 220, 270, 69};  // between the two ends
 constexpr Rect RUN_CAPTION{300, 238, 87, 11};
+// The attributes dialog: its buttons and the five boxes.
+constexpr Rect ATTR_DIALOG{228, 185, 220, 101};
+constexpr Rect ATTR_OK{235, 192, 69, 25};
+constexpr Rect ATTR_ALL{235, 223, 69, 25};
+constexpr Rect ATTR_CANCEL{235, 254, 69, 25};
+constexpr Rect ATTR_SUBDIRECTORIES{319, 195, 12, 12};
+constexpr Rect ATTR_READ_ONLY{319, 213, 12, 12};
+constexpr Rect ATTR_SYSTEM{319, 230, 12, 12};
+constexpr Rect ATTR_HIDDEN{319, 247, 12, 12};
+constexpr Rect ATTR_ARCHIVE{319, 264, 12, 12};
+constexpr int ATTR_ABORT_HINT_X = 460;
+// The format dialog: the drive arrows and letter, the four option boxes, the label field.
+constexpr Rect FORMAT_DIALOG{210, 138, 220, 165};
+constexpr Rect FORMAT_UP{230, 165, 23, 17};
+constexpr Rect FORMAT_UP_DRAWN{230, 163, 23, 17};  // its pictures go two rows higher
+constexpr Rect FORMAT_DOWN{230, 199, 23, 17};
+constexpr Rect FORMAT_QUICK{282, 150, 12, 12};
+constexpr Rect FORMAT_SYSTEM{282, 168, 12, 12};
+constexpr Rect FORMAT_UNCONDITIONAL{282, 186, 12, 12};
+constexpr Rect FORMAT_BAD_CLUSTERS{282, 204, 12, 12};
+constexpr Rect FORMAT_CANCEL{217, 271, 69, 25};
+constexpr Rect FORMAT_GO{348, 271, 75, 25};
+constexpr Point FORMAT_DRIVE_LETTER{234, 184};
+constexpr Rect FORMAT_LABEL_FIELD{262, 247, 116, 13};
+constexpr Point FORMAT_LABEL_TEXT{264, 248};
+// RELABEL's caption in the text-entry dialog.
+constexpr Point RELABEL_CAPTION{300, 144};
 }  // namespace place
 
 // Palette indices.

@@ -52,6 +52,24 @@ void AppendingEditor::key(int c) {
     if (dot && length - dot_index > 3) text.pop_back();
 }
 
+void LabelEditor::key(int c) {
+    if (in(c, 'a', 'z')) c -= 32;
+    if (c == 8) {
+        size_t n = platform::utf8_length(text);
+        if (n > 0) text.resize(platform::utf8_offset(text, n - 1));
+        return;
+    }
+    if (platform::utf8_length(text) >= MAX_LENGTH) return;
+    if (c == 0xA4) {
+        text += "\u00F1";
+    } else if (c == 0x80) {
+        text += "\u00C7";
+    } else if (c == ' ' || c == '!' || c == '#' || c == '%' || c == '-' || c == '_' || c == '{' ||
+               c == '}' || c == '~' || in(c, 0x2F, 0x3A) || in(c, 0x40, 0x5B)) {
+        text += static_cast<char>(c);
+    }
+}
+
 void LongNameEditor::start(const std::string& initial) {
     text = initial;
     caret = length();

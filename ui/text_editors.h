@@ -16,6 +16,18 @@ struct AppendingEditor {
     void key(int c);
 };
 
+// A volume label: at most 11 characters typed at the end, letters in upper case, only the
+// characters a label may hold. The text is UTF-8: the two accented letters the keyboard can give
+// as code-page bytes (0xA4 and 0x80) go in as their characters.
+struct LabelEditor {
+    static constexpr int MAX_LENGTH = 11;
+    std::string text;
+
+    void start(const std::string& initial) { text = initial; }
+    // A character key's byte; Backspace removes the last character.
+    void key(int c);
+};
+
 // A moving caret over a name, shown 13 or 14 characters at a time. The caret, the window and
 // the limits count UTF-8 characters (a byte outside a valid sequence is one); the bytes of the
 // text are never changed except where a key inserts or removes a character.

@@ -27,9 +27,10 @@ void draw_field_text(const std::string& codes) {
     screen::draw_text(TEXT_X, TEXT_Y, codes.c_str(), TEXT_COLOUR, FIELD_COLOUR);
 }
 
-void draw_appending(const AppendingEditor& e) {
+// The text typed so far and the caret after it.
+void draw_appending(const std::string& text) {
     screen::hide_pointer();
-    draw_field_text(screen::font_codes(e.text) + static_cast<char>(screen::CARET_CODE));
+    draw_field_text(screen::font_codes(text) + static_cast<char>(screen::CARET_CODE));
 }
 
 void draw_caret_block(int column) {
@@ -90,9 +91,13 @@ EntryAnswer text_entry(const Caption& caption, const std::string& initial, Edito
     screen::draw_sheet_rect(*caption.sheet, caption.art, caption.at);
     AppendingEditor appending;
     LongNameEditor long_name;
+    LabelEditor label;
     if (editor == Editor::Appending) {
         appending.start(initial);
-        draw_appending(appending);
+        draw_appending(appending.text);
+    } else if (editor == Editor::Label) {
+        label.start(initial);
+        draw_appending(label.text);
     } else {
         long_name.start(initial);
         draw_long_name_opening(long_name);
@@ -111,9 +116,16 @@ EntryAnswer text_entry(const Caption& caption, const std::string& initial, Edito
             escaped = true;
             return CANCELLED;
         }
+        if (editor == Editor::Label && !dropped && (key == 0 || key == 0xE0)) {
+            platform::read_key_byte();  // a special key's scan code is no character
+            return -1;
+        }
         if (editor == Editor::Appending) {
             if (!dropped) appending.key(key);
-            draw_appending(appending);
+            draw_appending(appending.text);
+        } else if (editor == Editor::Label) {
+            if (!dropped) label.key(key);
+            draw_appending(label.text);
         } else {
             long_name.key(peeked, dropped ? 0 : key);
             draw_long_name(long_name);
@@ -135,7 +147,9 @@ EntryAnswer text_entry(const Caption& caption, const std::string& initial, Edito
     EntryAnswer answer;
     answer.accepted = result == ACCEPTED;
     answer.escaped = escaped;
-    answer.text = editor == Editor::Appending ? appending.text : long_name.text;
+    answer.text = editor == Editor::Appending ? appending.text
+                  : editor == Editor::Label   ? label.text
+                                              : long_name.text;
     return answer;
 }
 

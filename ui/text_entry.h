@@ -16,7 +16,7 @@ struct Caption {
     skin::Point at;
 };
 
-enum class Editor { Appending, LongName };
+enum class Editor { Appending, LongName, Label };
 // The name dialogs (RENAME, MAKE DIR, COPY AS) peek at each key first, so the two bytes of a
 // grey cursor key are handled as one key.
 enum class KeyReading { Plain, NameDialog };

@@ -209,3 +209,35 @@ TEST(LongNameEditor, WindowShowsWholeCharacters) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string label_typed(const std::string& start, const std::string& keys) {
+    ui::LabelEditor e;
+    e.start(start);
+    for (char c : keys) e.key(static_cast<unsigned char>(c));
+    return e.text;
+}
+
+TEST(LabelEditor, LabelCharactersOnly) {
+    struct Case {
+        const char* start;
+        const char* keys;
+        const char* text;
+    } cases[] = {
+        {"", "backup 2024", "BACKUP 2024"},
+        {"", "@", "@"},                           // one character for the at sign
+        {"", "abcdefghijkl", "ABCDEFGHIJK"},      // a twelfth is refused
+        {"", "a.b*c?d,e;f$g", "ABCDEFG"},         // not in a label
+        {"", "/:[!#%-_{}~", "/:[!#%-_{}~"},       // the signs a label takes
+        {"", "\r\t`", ""},                        // Enter and others add nothing
+        {"<UNLABELED>", "x", "<UNLABELED>"},      // already 11 characters
+        {"<UNLABELED>", "\b\b\bx", "<UNLABELX"},  // Backspace from the end
+        {"", "\b", ""},
+        {"", "\xA4\x80", "\u00F1\u00C7"},  // the code page's two letters, as UTF-8
+        {"\u00C7\u00C7", "\b", "\u00C7"},  // Backspace takes a whole character
+    };
+    for (const auto& c : cases) EXPECT_EQ(label_typed(c.start, c.keys), c.text) << c.keys;
+}
+
+}  // namespace
