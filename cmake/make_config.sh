@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Writes the default HALCYON.CFG next to halcyon.exe: $1 is the output path, HELPERS_DIR the
-# folder of the helper programs built beside it. Only helpers that exist are named, so the
+# folder of the helper programs built beside it, HELPERS_NAMED the folder the file names for
+# them when that differs (an installation staged under DESTDIR). Only helpers that exist are named, so the
 # program starts without the "Press any key to continue..." pause.
 set -eu
 out=$1
 helpers=${HELPERS_DIR:-}
+named=${HELPERS_NAMED:-$helpers}
 
 # A value for HALCYON.CFG: the path when it is a file on this machine, else "none".
 existing() {
@@ -18,7 +20,15 @@ existing() {
   printf 'none'
 }
 
-helper() { existing "${helpers:+$helpers/$1}"; }
+# A path inside the helpers' folder as the configuration names it.
+as_named() {
+  local path
+  path=$(cat)
+  if [ -n "$helpers" ] && [[ "$path" == "$helpers"/* ]]; then path=$named${path#"$helpers"}; fi
+  printf '%s' "$path"
+}
+
+helper() { existing "${helpers:+$helpers/$1}" | as_named; }
 
 # The first program of the list found on the PATH, or nothing.
 program() {
@@ -29,7 +39,7 @@ program() {
   return 0
 }
 
-shell=$(existing "${helpers:+$helpers/shell}" "${SHELL:-}" /bin/bash)
+shell=$(existing "${helpers:+$helpers/shell}" "${SHELL:-}" /bin/bash | as_named)
 
 # A desktop program for a kind of file: the first of the list on the PATH, started through the
 # helper "open" by a link named after it (helpers/with/NAME), so it gets host paths rather than
@@ -41,7 +51,7 @@ opener() {
     if command -v "$name" >/dev/null 2>&1; then
       mkdir -p "$helpers/with"
       ln -sfn ../open "$helpers/with/$name"
-      printf '%s' "$helpers/with/$name"
+      printf '%s' "$named/with/$name"
       return
     fi
   done

@@ -8,6 +8,7 @@
 #include "config/configuration_text.h"
 #include "platform/bios.h"
 #include "platform/lfn.h"
+#include "platform/user_files.h"
 
 namespace config {
 
@@ -139,12 +140,26 @@ void wait_for_key() {
 
 }  // namespace
 
-std::string configuration_path(const std::string& exe_dir) {
+std::string program_configuration_path(const std::string& exe_dir) {
     std::string path = exe_dir;
     if (!path.empty() && !path.ends_with('\\') && !path.ends_with('/') && !path.ends_with(':')) {
         path += path.starts_with('/') ? '/' : '\\';
     }
     return path + "halcyon.cfg";
+}
+
+std::string configuration_path(const std::string& exe_dir) {
+    const std::string user = platform::user_configuration_file();
+    if (!user.empty() && file_exists(user.c_str())) return user;
+    return program_configuration_path(exe_dir);
+}
+
+std::string configuration_to_edit(const std::string& exe_dir) {
+    const std::string path = configuration_path(exe_dir);
+    if (path == platform::user_configuration_file() || !file_exists(path.c_str()) ||
+        platform::can_write_file(path))
+        return path;
+    return platform::make_user_configuration(path) ? platform::user_configuration_file() : path;
 }
 
 int read_configuration(const std::string& exe_dir, Configuration& config) {

@@ -10,7 +10,12 @@ namespace config {
 enum ReadResult { READ_DONE = 0, READ_CANNOT_OPEN = 1, READ_NO_MEMORY = 2 };
 
 // exe_dir with "halcyon.cfg" appended (a separator is added when exe_dir lacks one).
+std::string program_configuration_path(const std::string& exe_dir);
+// The file the program reads: the user's own copy once it exists, else the one beside it.
 std::string configuration_path(const std::string& exe_dir);
+// The file OPTIONS edits: the one read, unless that is an installed file the user cannot
+// write; then the user's own copy, made from it now.
+std::string configuration_to_edit(const std::string& exe_dir);
 
 // Reads the file into `config`: settings the file does not set keep their values, helpers it
 // does not name become unset, the lists are built anew. Prints the reader's lines and, when a

@@ -167,6 +167,7 @@ void run_main_loop() {
         else if (pointer.mouse_buttons == 1)
             cmd = left_button_pass(cmd);
         if (panels::dclick_count > 0) --panels::dclick_count;
+        platform::host().show_location(panel[active_panel].path);
         // One pass, one frame: a wait skipped because the pointer was hidden is made up here.
         if (!screen::wait_retrace()) screen::wait_frame();
         screen::draw_pointer();

@@ -24,6 +24,8 @@ class Host {
     virtual void mode_changed(bool graphics) = 0;
     // The user asked the window to close.
     virtual bool close_requested() const { return false; }
+    // Where the user is (the active panel's path), for the window's title.
+    virtual void show_location(const std::string&) {}
 };
 
 // The host in force; without one a quiet null host serves (unit tests).

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cctype>
+#include <cstdio>
 
 namespace platform {
 namespace {
@@ -78,7 +79,30 @@ uint16_t key_code_for_name(std::string_view name) {
     if (name.size() == 1) return key_code_for_char(name[0]);
     for (const Named& n : NAMED)
         if (n.name == name) return n.code;
+    // Any code as four hex digits: keys no name covers (Alt and Ctrl combinations).
+    if (name.size() == 6 && name.starts_with("0x")) {
+        unsigned value = 0;
+        for (char c : name.substr(2)) {
+            int digit = std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
+                        : (c >= 'a' && c <= 'f')                    ? c - 'a' + 10
+                        : (c >= 'A' && c <= 'F')                    ? c - 'A' + 10
+                                                                    : -1;
+            if (digit < 0) return 0;
+            value = value * 16 + static_cast<unsigned>(digit);
+        }
+        return static_cast<uint16_t>(value);
+    }
     return 0;
+}
+
+std::string key_name_for_code(uint16_t code) {
+    char c = static_cast<char>(code & 0xFF);
+    if (c > ' ' && c < 127 && key_code_for_char(c) == code) return std::string(1, c);
+    for (const Named& n : NAMED)
+        if (n.code == code) return std::string(n.name);
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "0x%04X", code);
+    return hex;
 }
 
 }  // namespace platform

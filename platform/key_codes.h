@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -11,7 +12,9 @@ namespace platform {
 uint16_t key_code_for_char(char c);
 // The code of a named key: a single character, or Enter, Esc, Backspace, Tab, Up, Down, Left,
 // Right, PgUp, PgDn, Home, End, Ins, Del (grey keys), KP0..KP9 and KPDot (keypad with Num Lock
-// off), F1..F12. 0 for an unknown name.
+// off), F1..F12, or any code as 0xNNNN. 0 for an unknown name.
 uint16_t key_code_for_name(std::string_view name);
+// The name key_code_for_name takes for a code: its character, its key's name, else 0xNNNN.
+std::string key_name_for_code(uint16_t code);
 
 }  // namespace platform

@@ -103,6 +103,8 @@ constexpr Rect COPY_BUSY{261, 33, 127, 18};
 constexpr Rect COPY_AS_BUSY{261, 53, 127, 18};
 constexpr Rect DELETE_QUESTION{286, 98, 104, 40};
 constexpr Rect ABOUT{392, 0, 248, 180};
+// The desktop icon: the kestrel of the About picture and the sky around it.
+constexpr Rect ICON{506, 6, 128, 128};
 }  // namespace s2
 
 // Places on the main screen where the pointer is tested: the hot regions.

@@ -44,7 +44,7 @@ void options_command(const ui::ButtonArt& button, const std::string& exe_dir) {
         ui::status_message(TEXT_EDITOR_MISSING);
     } else {
         ui::enter_text_mode();
-        ui::run_outside(*editor, {path});
+        ui::run_outside(*editor, {config::configuration_to_edit(exe_dir)});
         read_again(exe_dir);
         const config::Settings& s = config::current().settings;
         screen::mouse_setup(s.xspeed, s.yspeed);

@@ -44,7 +44,8 @@ bool install_headless() {
 bool install_host_from_environment() {
     const char* video = std::getenv("HALCYON_VIDEO");
     if (video && std::strcmp(video, "headless") == 0) return install_headless();
-    std::unique_ptr<Host> window = sdl::make_sdl_host();
+    const char* record = std::getenv("HALCYON_RECORD");
+    std::unique_ptr<Host> window = sdl::make_sdl_host(record ? record : "");
     if (!window) {
         std::fprintf(stderr,
                      "Kestrel Manager: no display to open its window on.\n"

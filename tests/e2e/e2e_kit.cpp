@@ -121,6 +121,7 @@ Result Sandbox::run(const std::string& script, int timeout_seconds) {
         setenv("HALCYON_VIDEO", "headless", 1);
         setenv("HALCYON_SCRIPT", script_path.c_str(), 1);
         setenv("XDG_DATA_HOME", (root_ + "/xdg").c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (root_ + "/xdg-config").c_str(), 1);
         for (const auto& [k, v] : env) setenv(k.c_str(), v.c_str(), 1);
         if (chdir(cwd.c_str()) != 0) _exit(126);
         alarm(static_cast<unsigned>(timeout_seconds));

@@ -13,6 +13,8 @@
 #include "platform/bios.h"
 #include "platform/hosts/picture.h"
 #include "platform/hosts/sdl/sdl_keys.h"
+#include "platform/hosts/sdl/window_fit.h"
+#include "platform/hosts/session_recorder.h"
 #include "platform/mouse.h"
 #include "platform/text_terminal.h"
 #include "platform/vbe.h"
@@ -24,12 +26,14 @@ constexpr Uint64 FRAMES_PER_SECOND = 60;
 
 class SdlHost final : public Host {
   public:
-    SdlHost(SDL_Window* w, SDL_Renderer* r, SDL_Texture* t, int scale)
-        : window_(w), renderer_(r), texture_(t), scale_(scale) {
+    SdlHost(SDL_Window* w, SDL_Renderer* r, SDL_Texture* t,
+            std::unique_ptr<SessionRecorder> recorder)
+        : window_(w), renderer_(r), texture_(t), recorder_(std::move(recorder)) {
         next_frame_ = SDL_GetPerformanceCounter();
         ticks_per_frame_ = SDL_GetPerformanceFrequency() / FRAMES_PER_SECOND;
     }
     ~SdlHost() override {
+        recorder_.reset();  // its last line is the screen as it is now
         SDL_DestroyTexture(texture_);
         SDL_DestroyRenderer(renderer_);
         SDL_DestroyWindow(window_);
@@ -38,6 +42,7 @@ class SdlHost final : public Host {
 
     // Sleeps to the next frame's time, then shows the picture and takes the events.
     void frame() override {
+        if (recorder_) recorder_->frame();
         Uint64 now = SDL_GetPerformanceCounter();
         if (now < next_frame_) {
             Uint32 ms =
@@ -51,8 +56,10 @@ class SdlHost final : public Host {
     }
 
     // A long command that only polls still shows its progress once a frame's time has passed.
-    void poll(Poll) override {
-        if (SDL_GetPerformanceCounter() >= next_frame_) {
+    // While recording, events are taken only where the headless host would take its lines.
+    void poll(Poll kind) override {
+        bool passes = recorder_ ? recorder_->poll(kind) : true;
+        if (passes && SDL_GetPerformanceCounter() >= next_frame_) {
             next_frame_ = SDL_GetPerformanceCounter() + ticks_per_frame_;
             show_and_pump();
         }
@@ -72,9 +79,11 @@ class SdlHost final : public Host {
         }
         ssize_t n = read(in, &c, 1);
         if (tty) tcsetattr(in, TCSANOW, &saved);
-        if (n != 1) return 0x011B;  // end of input reads as Escape
-        if (c == '\n' || c == '\r') return 0x1C0D;
-        return c;
+        uint16_t code = n != 1                     ? 0x011B  // end of input reads as Escape
+                        : (c == '\n' || c == '\r') ? 0x1C0D
+                                                   : c;
+        if (recorder_) recorder_->key(code);
+        return code;
     }
 
     bool console_key_waiting() override {
@@ -105,6 +114,14 @@ class SdlHost final : public Host {
 
     bool close_requested() const override { return close_requested_; }
 
+    void show_location(const std::string& where) override {
+        if (where == location_) return;
+        location_ = where;
+        std::string title = where.empty() || where == " " ? std::string("Kestrel Manager")
+                                                          : where + " - Kestrel Manager";
+        SDL_SetWindowTitle(window_, title.c_str());
+    }
+
   private:
     // The window's tty when the system was started without a terminal, else standard input.
     static int console_input() {
@@ -120,8 +137,13 @@ class SdlHost final : public Host {
         exposed_ = false;
         std::vector<uint8_t> rgb = current_picture_rgb();
         SDL_UpdateTexture(texture_, nullptr, rgb.data(), SCREEN_W * 3);
+        int out_w = SCREEN_W, out_h = SCREEN_H;
+        SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
+        PictureFit fit = fit_picture(out_w, out_h);
+        SDL_Rect to{fit.x, fit.y, SCREEN_W * fit.scale, SCREEN_H * fit.scale};
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
-        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+        SDL_RenderCopy(renderer_, texture_, nullptr, &to);
         SDL_RenderPresent(renderer_);
     }
 
@@ -163,11 +185,13 @@ class SdlHost final : public Host {
     void handle(const SDL_Event& e, bool& pressed_now) {
         switch (e.type) {
             case SDL_QUIT:
-                close_requested_ = true;
+                request_close();
                 break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_CLOSE) close_requested_ = true;
-                if (e.window.event == SDL_WINDOWEVENT_EXPOSED) exposed_ = true;
+                if (e.window.event == SDL_WINDOWEVENT_CLOSE) request_close();
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                    e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    exposed_ = true;
                 break;
             case SDL_MOUSEMOTION:
                 move_pointer_to(e.motion.x, e.motion.y);
@@ -179,19 +203,46 @@ class SdlHost final : public Host {
                 if (e.type == SDL_MOUSEBUTTONDOWN) pressed_now = true;
                 break;
             case SDL_KEYDOWN:
-                if (uint16_t code = bios_code_for(e.key.keysym)) keyboard_host_push(code);
+                if (is_full_screen_key(e.key.keysym)) {
+                    if (!e.key.repeat) toggle_full_screen();
+                } else if (uint16_t code = bios_code_for(e.key.keysym)) {
+                    keyboard_host_push(code);
+                    if (recorder_) recorder_->key(code);
+                }
                 break;
             default:
                 break;
         }
     }
 
+    // A recording ends with the screen the user last saw, before the shut-down draws.
+    void request_close() {
+        close_requested_ = true;
+        if (recorder_) recorder_->finish();
+    }
+
+    // Alt+Enter and F11 belong to the window; the system never sees them.
+    static bool is_full_screen_key(const SDL_Keysym& k) {
+        bool enter = k.scancode == SDL_SCANCODE_RETURN || k.scancode == SDL_SCANCODE_KP_ENTER;
+        return k.scancode == SDL_SCANCODE_F11 || (enter && (k.mod & KMOD_ALT));
+    }
+
+    void toggle_full_screen() {
+        bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        exposed_ = true;
+    }
+
     void move_pointer_to(int wx, int wy) {
-        int x = std::clamp(wx / scale_, 0, SCREEN_W - 1),
-            y = std::clamp(wy / scale_, 0, SCREEN_H - 1);
-        mouse_host_motion(x - pointer_x_, y - pointer_y_);
-        pointer_x_ = x;
-        pointer_y_ = y;
+        int win_w = 0, win_h = 0, out_w = 0, out_h = 0;
+        SDL_GetWindowSize(window_, &win_w, &win_h);
+        SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
+        PicturePoint p = picture_point(wx, wy, win_w, win_h, out_w, out_h);
+        if (p.x == pointer_x_ && p.y == pointer_y_) return;
+        mouse_host_motion(p.x - pointer_x_, p.y - pointer_y_);
+        pointer_x_ = p.x;
+        pointer_y_ = p.y;
+        if (recorder_) recorder_->move(p.x, p.y);
     }
 
     void update_buttons(Uint8 button, bool down) {
@@ -201,12 +252,14 @@ class SdlHost final : public Host {
                                                 : 0;
         buttons_ = down ? (buttons_ | bit) : (buttons_ & ~bit);
         mouse_host_buttons(buttons_);
+        if (recorder_) recorder_->buttons(buttons_);
     }
 
     SDL_Window* window_;
     SDL_Renderer* renderer_;
     SDL_Texture* texture_;
-    int scale_;
+    std::unique_ptr<SessionRecorder> recorder_;
+    std::string location_;
     Uint64 next_frame_ = 0, ticks_per_frame_ = 1;
     int pointer_x_ = 0, pointer_y_ = 0, buttons_ = 0;
     bool close_requested_ = false;
@@ -224,13 +277,14 @@ int whole_scale_for_display() {
 
 }  // namespace
 
-std::unique_ptr<Host> make_sdl_host() {
+std::unique_ptr<Host> make_sdl_host(const std::string& record_path) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return nullptr;
     int scale = whole_scale_for_display();
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-    SDL_Window* w =
-        SDL_CreateWindow("Kestrel Manager", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         SCREEN_W * scale, SCREEN_H * scale, SDL_WINDOW_HIDDEN);
+    SDL_Window* w = SDL_CreateWindow(
+        "Kestrel Manager", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, SCREEN_W * scale,
+        SCREEN_H * scale, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (w) SDL_SetWindowMinimumSize(w, SCREEN_W, SCREEN_H);
     SDL_Renderer* r = w ? SDL_CreateRenderer(w, -1, 0) : nullptr;
     SDL_Texture* t = r ? SDL_CreateTexture(r, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING,
                                            SCREEN_W, SCREEN_H)
@@ -242,7 +296,15 @@ std::unique_ptr<Host> make_sdl_host() {
         return nullptr;
     }
     SDL_ShowCursor(SDL_DISABLE);
-    return std::make_unique<SdlHost>(w, r, t, scale);
+    std::unique_ptr<SessionRecorder> recorder;
+    if (!record_path.empty()) {
+        recorder = std::make_unique<SessionRecorder>(record_path);
+        if (!recorder->ok()) {
+            std::fprintf(stderr, "HALCYON_RECORD: cannot write %s\n", record_path.c_str());
+            recorder.reset();
+        }
+    }
+    return std::make_unique<SdlHost>(w, r, t, std::move(recorder));
 }
 
 }  // namespace platform::sdl
