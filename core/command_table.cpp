@@ -14,6 +14,7 @@
 #include "platform/dos.h"
 #include "screen/pointer.h"
 #include "tools/program_commands.h"
+#include "viewer/find_command.h"
 #include "viewer/read_command.h"
 
 namespace core {
@@ -116,6 +117,10 @@ void close_box(Click&) {}
 // The viewer's close box ends the whole system.
 void read(Click& c) {
     if (viewer::read_command(c.command.button)) exit_requested = 1;
+}
+
+void find(Click& c) {
+    if (viewer::find_files(c.command.button)) exit_requested = 1;
 }
 
 void options(Click& c) {
@@ -241,7 +246,7 @@ constexpr Command commands[48] = {
     {CMD_MOVE, place::MOVE, command_button(place::MOVE), E | S | P, 0, move},
     {CMD_MAKE_DIR, place::MAKE_DIR, command_button(place::MAKE_DIR), E_OFF_FLOPPY, 0, make_dir},
     {CMD_ATTRIBUTES, place::ATTRIBUTES, command_button(place::ATTRIBUTES), E | S, 0, not_built_yet},
-    {CMD_FIND, place::FIND, command_button(place::FIND), E, 0, not_built_yet},
+    {CMD_FIND, place::FIND, command_button(place::FIND), E, 0, find},
     {CMD_LIST_ARCHIVE, place::LIST_ARCHIVE, command_button(place::LIST_ARCHIVE), S, 0,
      not_built_yet},
     {CMD_EXTRACT_ARCHIVE, place::EXTRACT_ARCHIVE, command_button(place::EXTRACT_ARCHIVE), S, 0,
