@@ -13,6 +13,7 @@
 #include "panels/selection_commands.h"
 #include "platform/dos.h"
 #include "screen/pointer.h"
+#include "tools/drive_info.h"
 #include "tools/program_commands.h"
 #include "viewer/find_command.h"
 #include "viewer/read_command.h"
@@ -121,6 +122,10 @@ void read(Click& c) {
 
 void find(Click& c) {
     if (viewer::find_files(c.command.button)) exit_requested = 1;
+}
+
+void drive_info(Click& c) {
+    if (tools::drive_info_command(c.command.button)) exit_requested = 1;
 }
 
 void options(Click& c) {
@@ -254,7 +259,7 @@ constexpr Command commands[48] = {
     {CMD_MAKE_ARCHIVE, place::MAKE_ARCHIVE, command_button(place::MAKE_ARCHIVE), S, 0,
      not_built_yet},
     {CMD_DIR_SIZE, place::DIR_SIZE, command_button(place::DIR_SIZE), E, 0, dir_size},
-    {CMD_DRIVE_INFO, place::DRIVE_INFO, command_button(place::DRIVE_INFO), ANY, 0, not_built_yet},
+    {CMD_DRIVE_INFO, place::DRIVE_INFO, command_button(place::DRIVE_INFO), ANY, 0, drive_info},
     {CMD_RUN, place::RUN, command_button(place::RUN), ANY, 0, run},
     {CMD_SHELL, place::SHELL, command_button(place::SHELL), ANY, 0, shell},
     {CMD_FORMAT, place::FORMAT, command_button(place::FORMAT), ANY, 0, not_built_yet},
