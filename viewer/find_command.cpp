@@ -30,32 +30,6 @@ ui::SavedRect draw_searching_dialog(const std::string& pattern) {
     return saved;
 }
 
-std::string result_message(FindResult result, const FindCounts& c, const SwapFile& swap) {
-    switch (result) {
-        case FindResult::aborted:
-            return "Aborted by user.";
-        case FindResult::listing_failed:
-            return "System error: Unexpected end of dir!";
-        case FindResult::not_ready: {
-            char drive = panels::panel[panels::active_panel].path[0];
-            if (drive == 'A' || drive == 'B')
-                return "Error: Drive not ready! Check disk and try again.";
-            return "Error: Drive not ready!";
-        }
-        case FindResult::write_failed:
-            return "Error: Write error " + swap.shown_path() + "! Out of free space?";
-        case FindResult::not_created:
-            return "Error: Can't open swapfile " + swap.shown_path() + "!";
-        case FindResult::completed:
-            break;
-    }
-    std::string text = "Scanned " + std::to_string(c.files) + " files and " +
-                       std::to_string(c.dirs) + " dirs -> Result: " + std::to_string(c.hits) +
-                       " hits.";
-    if (c.unreadable > 0) text += " Unreadable: " + std::to_string(c.unreadable) + " dirs.";
-    return text;
-}
-
 }  // namespace
 
 bool find_files(const ui::ButtonArt& button) {
@@ -70,7 +44,8 @@ bool find_files(const ui::ButtonArt& button) {
         searched = true;
         ui::SavedRect dialog = draw_searching_dialog(answer.text);
         FindResult result = find_in_active_panel(answer.text, swap, counts);
-        ui::status_message(result_message(result, counts, swap).c_str());
+        const char drive = panels::panel[panels::active_panel].path[0];
+        ui::status_message(find_message(result, counts, swap, drive).c_str());
         if (result == FindResult::aborted) panels::reload_other_panel();
         screen::wait_release();
         ui::restore_rect(dialog);

@@ -113,6 +113,30 @@ struct Search : fileops::TreeHooks {
 
 }  // namespace
 
+std::string find_message(FindResult result, const FindCounts& c, const SwapFile& swap, char drive) {
+    switch (result) {
+        case FindResult::aborted:
+            return "Aborted by user.";
+        case FindResult::listing_failed:
+            return "System error: Unexpected end of dir!";
+        case FindResult::not_ready:
+            if (drive == 'A' || drive == 'B')
+                return "Error: Drive not ready! Check disk and try again.";
+            return "Error: Drive not ready!";
+        case FindResult::write_failed:
+            return "Error: Write error " + swap.shown_path() + "! Out of free space?";
+        case FindResult::not_created:
+            return "Error: Can't open swapfile " + swap.shown_path() + "!";
+        case FindResult::completed:
+            break;
+    }
+    std::string text = "Scanned " + std::to_string(c.files) + " files and " +
+                       std::to_string(c.dirs) + " dirs -> Result: " + std::to_string(c.hits) +
+                       " hits.";
+    if (c.unreadable > 0) text += " Unreadable: " + std::to_string(c.unreadable) + " dirs.";
+    return text;
+}
+
 std::string find_summary(const FindCounts& c) {
     std::string text = "\nSearched " + std::to_string(c.files) + " files and " +
                        std::to_string(c.dirs) + " dirs. Hits: " + std::to_string(c.hits) + "\n";

@@ -29,6 +29,9 @@ struct FindCounts {
 // writes the summary whatever the result.
 FindResult find_in_active_panel(const std::string& pattern, SwapFile& swap, FindCounts& counts);
 
+// The status line's last message; `drive` is the panel's.
+std::string find_message(FindResult result, const FindCounts& counts, const SwapFile& swap,
+                         char drive);
 // The summary that ends the swap file.
 std::string find_summary(const FindCounts& counts);
 // The line of a directory that could not be read.

@@ -27,11 +27,9 @@ std::string free_swap_file_path() {
 }
 
 bool SwapFile::create() {
-    path_ = free_swap_file_path();
-    if (path_.empty()) {
-        path_ = std::string("c:\\") + SWAP_STEM + SWAP_EXTENSION;
-        return false;
-    }
+    std::string free = free_swap_file_path();
+    if (free.empty()) return false;
+    path_ = free;
     // The name is free: the file is made under exactly that host name.
     handle_ = platform::dos_create_exact("c:\\", path_.substr(3));
     created_ = handle_ >= 0;

@@ -28,7 +28,7 @@ class SwapFile {
     // Creates the file at a free name; false when none could be made.
     bool create();
     bool is_open() const { return handle_ >= 0; }
-    // The DOS path of the file, once created.
+    // The DOS path of the file; before it is created, the first name it tries.
     const std::string& path() const { return path_; }
     // The path as messages name it: drive letter in upper case.
     std::string shown_path() const;
@@ -45,7 +45,7 @@ class SwapFile {
     int handle_ = -1;
     bool created_ = false;
     bool failed_ = false;
-    std::string path_;
+    std::string path_ = std::string("c:\\") + SWAP_STEM + SWAP_EXTENSION;
     std::string buffer_;
 };
 

@@ -4,10 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "e2e/file_command_kit.h"
+#include "e2e/transfer_kit.h"
 
 namespace {
 
@@ -180,6 +182,50 @@ TEST(Find, UsersFileAtTheSwapNameIsKept) {
     EXPECT_EQ(r.read_at(23, 3), line70("Scanned 1 files and 0 dirs -> Result: 1 hits."));
     EXPECT_EQ(f.box.read_file("c/FSWAP.TMP"), "mine");
     EXPECT_FALSE(f.box.exists("c/fswap1.tmp"));
+}
+
+// A directory that cannot be read is named where it was met and counted; the search goes on.
+TEST(Find, UnreadableDirectoryIsReportedAndPassedOver) {
+    FindBox f;
+    f.box.write_file("c/A/a.txt", "a");
+    f.box.write_file("c/LOCKED/secret.txt", "s");
+    f.box.write_file("c/Z/z.txt", "z");
+    chmod((f.box.root() + "/c/LOCKED").c_str(), 0);
+    f.box.honour_permissions = true;
+    auto r = f.box.run("wait 3\n" + find("*.TXT") + page_rows(9) + STATUS_AFTER);
+    chmod((f.box.root() + "/c/LOCKED").c_str(), 0755);
+    std::vector<std::string> expected = {"Search *.TXT results:",
+                                         "",
+                                         "C:\\A - a.txt",
+                                         "Can't read directory C:\\LOCKED",
+                                         "C:\\Z - z.txt",
+                                         "",
+                                         "Searched 2 files and 2 dirs. Hits: 2",
+                                         "Could not read 1 dirs."};
+    EXPECT_EQ(page(r, 9), expected) << r.output;
+    EXPECT_EQ(r.read_at(23, 3),
+              line70("Scanned 2 files and 2 dirs -> Result: 2 hits. Unreadable: 1 dirs."));
+    EXPECT_TRUE(f.swap_file_gone());
+}
+
+// Drive C full: the header cannot be written; the message names the swap file.
+TEST(Find, WriteErrorOnAFullDriveC) {
+    FindBox f;
+    f.box.write_file("d/a.txt", "a");
+    f.box.env["HALCYON_DRIVES"] += ";D=" + f.box.root() + "/d";
+    f.box.cwd = f.box.root() + "/d";
+    transfer::SmallDisk disk(f.box, "64k", "c");
+    if (!disk.mounted) GTEST_SKIP() << "mounting a tmpfs needs root";
+    {
+        std::ofstream fill(f.box.root() + "/c/fill", std::ios::binary);
+        std::string block(4096, 'f');
+        for (int i = 0; i < 64 && fill.write(block.data(), 4096); ++i) {
+        }
+    }
+    auto r = f.box.run("wait 3\n" + find("*.TXT") + STATUS_AFTER);
+    EXPECT_EQ(r.read_at(23, 3), line70("Error: Write error C:\\fswap.tmp! Out of free space?"))
+        << r.output;
+    EXPECT_TRUE(f.swap_file_gone());
 }
 
 }  // namespace
