@@ -14,7 +14,9 @@
 #include "platform/dos.h"
 #include "screen/pointer.h"
 #include "tools/disk_commands.h"
+#include "tools/drive_info.h"
 #include "tools/program_commands.h"
+#include "viewer/find_command.h"
 #include "viewer/read_command.h"
 
 namespace core {
@@ -117,6 +119,14 @@ void close_box(Click&) {}
 // The viewer's close box ends the whole system.
 void read(Click& c) {
     if (viewer::read_command(c.command.button)) exit_requested = 1;
+}
+
+void find(Click& c) {
+    if (viewer::find_files(c.command.button)) exit_requested = 1;
+}
+
+void drive_info(Click& c) {
+    if (tools::drive_info_command(c.command.button)) exit_requested = 1;
 }
 
 void options(Click& c) {
@@ -261,7 +271,7 @@ constexpr Command commands[48] = {
     {CMD_MOVE, place::MOVE, command_button(place::MOVE), E | S | P, 0, move},
     {CMD_MAKE_DIR, place::MAKE_DIR, command_button(place::MAKE_DIR), E_OFF_FLOPPY, 0, make_dir},
     {CMD_ATTRIBUTES, place::ATTRIBUTES, command_button(place::ATTRIBUTES), E | S, 0, attributes},
-    {CMD_FIND, place::FIND, command_button(place::FIND), E, 0, not_built_yet},
+    {CMD_FIND, place::FIND, command_button(place::FIND), E, 0, find},
     {CMD_LIST_ARCHIVE, place::LIST_ARCHIVE, command_button(place::LIST_ARCHIVE), S, 0,
      list_archive},
     {CMD_EXTRACT_ARCHIVE, place::EXTRACT_ARCHIVE, command_button(place::EXTRACT_ARCHIVE), S, 0,
@@ -269,7 +279,7 @@ constexpr Command commands[48] = {
     {CMD_MAKE_ARCHIVE, place::MAKE_ARCHIVE, command_button(place::MAKE_ARCHIVE), S, 0,
      make_archive},
     {CMD_DIR_SIZE, place::DIR_SIZE, command_button(place::DIR_SIZE), E, 0, dir_size},
-    {CMD_DRIVE_INFO, place::DRIVE_INFO, command_button(place::DRIVE_INFO), ANY, 0, not_built_yet},
+    {CMD_DRIVE_INFO, place::DRIVE_INFO, command_button(place::DRIVE_INFO), ANY, 0, drive_info},
     {CMD_RUN, place::RUN, command_button(place::RUN), ANY, 0, run},
     {CMD_SHELL, place::SHELL, command_button(place::SHELL), ANY, 0, shell},
     {CMD_FORMAT, place::FORMAT, command_button(place::FORMAT), ANY, 0, format},

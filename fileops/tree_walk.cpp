@@ -28,7 +28,12 @@ WalkResult walk_tree(std::string& path, TreeHooks& hooks) {
             platform::ATTR_HIDDEN | platform::ATTR_SYSTEM | platform::ATTR_DIRECTORY;
         // Below a root "." is always listed: a listing that finds nothing is a directory gone.
         bool more = platform::dos_find_first(pattern.c_str(), mask, f) == 0;
-        if (!more) return WalkResult::ListingFailed;
+        if (!more) {
+            if (!hooks.unreadable(path, int(depth))) return WalkResult::ListingFailed;
+            path_up(path);
+            if (--depth == 0) return WalkResult::Done;
+            continue;
+        }
         if (!handled[depth].empty()) more = platform::dos_find_next_after(f, handled[depth]) == 0;
         bool descended = false;
         for (; more; more = platform::dos_find_next(f) == 0) {

@@ -29,6 +29,10 @@ class TreeHooks {
     virtual Visit entry(const std::string& path, const platform::FindData& found, int depth) = 0;
     // The listing of `path` at `depth` ended (closed already); false stops the walk.
     virtual bool leave(const std::string& path, int depth) = 0;
+    // The listing of `path` could not be opened (no permission, or gone). True passes over it
+    // as if it had been walked (without `leave`) and goes on with its parent; false ends the
+    // walk with ListingFailed.
+    virtual bool unreadable(const std::string& /*path*/, int /*depth*/) { return false; }
 };
 
 // Walks the tree of `path` (a directory, depth 1). When done, `path` names its parent again;

@@ -184,6 +184,7 @@ constexpr Rect ENTRY_MORE_LEFT{300, 159, 35, 5};
 constexpr Point ARCHIVE_PROMPT{310, 131};
 constexpr Rect ENTRY_MORE_RIGHT{380, 159, 35, 5};
 constexpr Point DELETE_QUESTION{306, 140};
+constexpr Point FIND_PROMPT{298, 134};  // FIND's caption inside the text-entry dialog
 // The drive dialog and its error box.
 constexpr Rect DRIVE_DIALOG{200, 200, 240, 69};
 constexpr Rect DRIVE_OK{207, 207, 69, 25};

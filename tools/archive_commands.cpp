@@ -112,9 +112,8 @@ bool pack_selection(Packing& p) {
 
 void list_archive_command(const ui::ButtonArt& button) {
     ui::run_pressed(button, [] {
-        const std::string swap = viewer::swap_file_path();
+        const std::string swap = viewer::free_swap_file_path();
         if (swap.empty()) return;
-        platform::dos_delete(swap.c_str());
         for (const std::string& name : selected_file_names()) {
             if (!config::file_exists(name.c_str())) {
                 ui::status_message(DRIVE_ERROR);
@@ -126,6 +125,7 @@ void list_archive_command(const ui::ButtonArt& button) {
         }
         // The close box only closes the viewer here.
         if (config::file_exists(swap.c_str())) viewer::view_text_file(swap);
+        platform::dos_delete(swap.c_str());
     });
 }
 

@@ -46,7 +46,6 @@ void list_into_swap_file(ArchiveKind kind, const std::string& name, const std::s
                                                              : std::vector<std::string>{"l", name};
     platform::run_program(program->c_str(), args, -1, output);
     platform::dos_close(output);
-    viewer::mark_swap_file(swap);
 }
 
 }  // namespace tools

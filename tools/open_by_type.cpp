@@ -3,6 +3,7 @@
 
 #include "config/settings.h"
 #include "panels/panel_state.h"
+#include "platform/dos.h"
 #include "tools/archive_kinds.h"
 #include "tools/program_commands.h"
 #include "tools/program_messages.h"
@@ -71,10 +72,12 @@ bool open_file_entry(int p, int row) {
         return viewer::view_text_file(name) == viewer::ViewResult::leave_system;
     ArchiveKind listing = listing_of(action);
     if (listing != ArchiveKind::none && config::file_exists(unpacker_of(listing))) {
-        const std::string swap = viewer::swap_file_path();
+        const std::string swap = viewer::free_swap_file_path();
+        if (swap.empty()) return false;
         list_into_swap_file(listing, name, swap);
         // The close box only closes the viewer here.
-        if (!swap.empty()) viewer::view_text_file(swap);
+        viewer::view_text_file(swap);
+        platform::dos_delete(swap.c_str());
         return false;
     }
     config::Helper program = program_of(action);

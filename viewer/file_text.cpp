@@ -8,6 +8,7 @@
 #include "platform/dos.h"
 #include "platform/utf8.h"
 #include "screen/text.h"
+#include "viewer/swap_file.h"
 
 namespace viewer {
 namespace {
@@ -18,15 +19,17 @@ constexpr size_t SHOWN_BYTES = 4 * SHOWN_CHARS + 4;
 }  // namespace
 
 bool is_swap_file_path(const std::string& path) {
-    // c:\fswap.tmp, or a free name of its form (c:\fswap1.tmp) when a user's file has it.
-    if (path.size() < 3 + 9 || path[1] != ':' || (path[2] != '\\' && path[2] != '/')) return false;
+    if (path.size() < 3 || path[1] != ':' || (path[2] != '\\' && path[2] != '/')) return false;
     std::string name;
     for (size_t i = 3; i < path.size(); ++i)
         name += static_cast<char>(std::tolower(static_cast<unsigned char>(path[i])));
-    if (name.compare(0, 5, "fswap") != 0 || name.compare(name.size() - 4, 4, ".tmp") != 0)
+    const std::string stem = SWAP_STEM, extension = SWAP_EXTENSION;
+    if (name.size() < stem.size() + extension.size() || name.compare(0, stem.size(), stem) != 0 ||
+        name.compare(name.size() - extension.size(), extension.size(), extension) != 0)
         return false;
-    const std::string number = name.substr(5, name.size() - 9);
-    if (number.size() > 2 || (!number.empty() && number[0] == '0')) return false;
+    // The numbers of the free names the swap file takes beside a file of the user's: 1..999.
+    std::string number = name.substr(stem.size(), name.size() - stem.size() - extension.size());
+    if (number.size() > 3 || (!number.empty() && number[0] == '0')) return false;
     for (char c : number)
         if (c < '0' || c > '9') return false;
     return true;

@@ -10,10 +10,9 @@
 
 namespace viewer {
 
-// Whether the path names the swap file in the root of a drive ("c:\fswap.tmp", or
-// "c:\fswap1.tmp" when a user's file has the name, see swap_file.h): the
-// system's own listings, shown without the text test and without status-line texts. A file
-// of the user's whose name merely ends so is not taken for it.
+// Whether the path names a swap file in the root of a drive ("c:\fswap.tmp", or one of the free
+// names it takes, "c:\fswap1.tmp" ..): the system's own listings, shown without the text test and
+// without status-line texts. A file of the user's whose name merely ends so is not taken for it.
 bool is_swap_file_path(const std::string& path);
 
 // Characters the text test reads from the start of a file.

@@ -194,25 +194,25 @@ TEST(ListArchive, ShowsTheLastArchiveListedInTheViewer) {
     ASSERT_EQ(tool(src, "arj a -r -y ../b.arj plain.txt"), 0);
     ASSERT_EQ(tool(src, "zip -qr ../c.zip 'Tree Dir'"), 0);
     // Rows: ., .., src, b.arj, c.zip: both listed, the zip's listing comes last.
-    auto r = t.run(click_row(3) + click_row(4) + LIST + "wait 10\n" + viewer_line(0) +
-                   viewer_line(5) + "shot " + t.box.root() + "/list.png\n" + CLOSE_VIEWER);
+    std::string lines;
+    for (int i = 0; i < 12; ++i) lines += viewer_line(i);
+    auto r = t.run(click_row(3) + click_row(4) + LIST + "wait 10\n" + lines + "shot " +
+                   t.box.root() + "/list.png\n" + CLOSE_VIEWER);
     EXPECT_EQ(r.reads().at(0).substr(0, 14), "Archive: c.zip") << r.output;
-    std::string swap = t.box.read_file("c/fswap.tmp");
-    EXPECT_NE(swap.find("Tree Dir/sub dir/Long File Name.txt"), std::string::npos) << swap;
-    EXPECT_EQ(swap.find("plain.txt"), std::string::npos) << swap;
+    EXPECT_NE(r.output.find("Tree Dir/sub dir/Long File Name.txt"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("plain.txt"), std::string::npos) << r.output;
+    // The swap file goes with the viewer.
+    EXPECT_FALSE(t.box.exists("c/fswap.tmp"));
 }
 
 TEST(ListArchive, NothingRunsForOtherFiles) {
     Archives t;
     t.box.write_file("c/fswap.tmp", "old");
     t.box.write_file("c/work/notes.txt", "text");
-    // Rows: ., .., src, notes.txt. An old listing of the system's is removed.
-    const std::string mark = "0x24";  // system and archive: the system's own swap file
-    ASSERT_EQ(setxattr((t.box.root() + "/c/fswap.tmp").c_str(), "user.DOSATTRIB", mark.c_str(),
-                       mark.size(), 0),
-              0);
+    // Rows: ., .., src, notes.txt. A file already named fswap.tmp is never taken for the swap file.
     t.run(click_row(3) + LIST);
-    EXPECT_FALSE(t.box.exists("c/fswap.tmp"));
+    EXPECT_EQ(t.box.read_file("c/fswap.tmp"), "old");
+    EXPECT_FALSE(t.box.exists("c/fswap1.tmp"));
 }
 
 TEST(ListArchive, AUsersOwnFswapTmpIsKept) {
@@ -221,8 +221,8 @@ TEST(ListArchive, AUsersOwnFswapTmpIsKept) {
     ASSERT_EQ(tool(t.work + "/src", "zip -q ../a.zip plain.txt"), 0);
     auto r = t.run(click_row(3) + LIST + "wait 10\n" + viewer_line(0) + CLOSE_VIEWER);
     EXPECT_EQ(t.box.read_file("c/fswap.tmp"), "my own notes\n");
-    EXPECT_NE(t.box.read_file("c/fswap1.tmp").find("plain.txt"), std::string::npos);
     EXPECT_EQ(r.reads().at(0).substr(0, 14), "Archive: a.zip");
+    EXPECT_FALSE(t.box.exists("c/fswap1.tmp"));
 }
 
 TEST(OpenByType, AZipOpensItsListing) {

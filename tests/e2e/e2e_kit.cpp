@@ -1,7 +1,9 @@
 #include "e2e/e2e_kit.h"
 
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -124,6 +126,10 @@ Result Sandbox::run(const std::string& script, int timeout_seconds) {
         setenv("XDG_CONFIG_HOME", (root_ + "/xdg-config").c_str(), 1);
         for (const auto& [k, v] : env) setenv(k.c_str(), v.c_str(), 1);
         if (chdir(cwd.c_str()) != 0) _exit(126);
+        if (honour_permissions) {
+            prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0);
+            prctl(PR_CAPBSET_DROP, CAP_DAC_READ_SEARCH, 0, 0, 0);
+        }
         alarm(static_cast<unsigned>(timeout_seconds));
         execl(exe_.c_str(), exe_.c_str(), static_cast<char*>(nullptr));
         _exit(127);

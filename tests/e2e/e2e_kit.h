@@ -36,6 +36,9 @@ class Sandbox {
 
     std::map<std::string, std::string> env;  // extra environment for the run
     std::string cwd;                         // host directory to start in (default: root/c)
+    // Run as root, the program still meets file permissions: it starts without the capabilities
+    // that pass over them.
+    bool honour_permissions = false;
 
     Result run(const std::string& script, int timeout_seconds = 60);
 

@@ -183,6 +183,46 @@ TEST_F(TreeWalk, ChangesByAnotherProgramNeitherHideNorRepeatEntries) {
     }
 }
 
+// A walk that passes over directories it cannot list goes on with the rest of the tree.
+struct PassingOver : Recorder {
+    std::vector<std::string> passed;
+    std::string vanishing;  // removed when met, before the walk enters it
+    Visit entry(const std::string& path, const platform::FindData& f, int depth) override {
+        if (f.name == vanishing) std::filesystem::remove_all(host_dir + "/" + f.name);
+        return Recorder::entry(path, f, depth);
+    }
+    bool unreadable(const std::string& path, int) override {
+        passed.push_back(path);
+        return true;
+    }
+    std::string host_dir;
+};
+
+TEST_F(TreeWalk, UnreadableDirectoryIsPassedOverWhenTheHooksSaySo) {
+    make_dir("c/TOP/A");
+    make_dir("c/TOP/B/INNER");
+    make_dir("c/TOP/C");
+    write_file("c/TOP/A/1.TXT");
+    write_file("c/TOP/B/INNER/2.TXT");
+    write_file("c/TOP/C/3.TXT");
+    PassingOver r;
+    r.vanishing = "B";
+    r.host_dir = path("c/TOP");
+    std::string p = "C:\\TOP";
+    EXPECT_EQ(fileops::walk_tree(p, r), fileops::WalkResult::Done);
+    EXPECT_EQ(p, "C:\\");
+    EXPECT_EQ(r.passed, std::vector<std::string>{"C:\\TOP\\B"});
+    EXPECT_EQ(r.files_met.size(), 2u);
+    EXPECT_EQ(r.files_met.count("3.TXT"), 1u);
+
+    // The walk's own directory: nothing to walk, and the walk is done.
+    PassingOver gone;
+    p = "C:\\GONE";
+    EXPECT_EQ(fileops::walk_tree(p, gone), fileops::WalkResult::Done);
+    EXPECT_EQ(p, "C:\\");
+    EXPECT_EQ(gone.passed, std::vector<std::string>{"C:\\GONE"});
+}
+
 TEST_F(TreeWalk, VanishedDirectoryEndsTheWalk) {
     Recorder r;
     std::string p = "C:\\GONE";

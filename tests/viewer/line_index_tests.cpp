@@ -171,10 +171,10 @@ TEST(FileText, ShownLine) {
 
 TEST(FileText, SwapFilePath) {
     for (const char* path :
-         {"c:\\fswap.tmp", "C:\\FSWAP.TMP", "c:/fswap.tmp", "c:\\fswap1.tmp", "c:\\FSWAP99.TMP"})
+         {"c:\\fswap.tmp", "C:\\FSWAP.TMP", "c:/fswap.tmp", "c:\\fswap1.tmp", "C:\\FSWAP999.TMP"})
         EXPECT_TRUE(viewer::is_swap_file_path(path)) << path;
     for (const char* path : {"ABCFSWAP.TMP", "c:\\fswap.tm", "c:\\dir\\fswap.tmp", "fswap.tmp",
-                             "c:\\fswapx.tmp", "c:\\fswap100.tmp", "c:\\fswap01.tmp"})
+                             "c:\\fswap01.tmp", "c:\\fswap1000.tmp", "c:\\fswapx.tmp"})
         EXPECT_FALSE(viewer::is_swap_file_path(path)) << path;
 }
 

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "platform/bios.h"
@@ -13,6 +15,7 @@
 #include "screen/drawing.h"
 #include "screen/screen_fixture.h"
 #include "ui/work_buffer.h"
+#include "viewer/swap_file.h"
 #include "viewer/text_viewer.h"
 
 namespace {
@@ -105,6 +108,42 @@ TEST_F(SwapFile, OtherFilesHaveBoth) {
     ASSERT_TRUE(seen_.looked);
     EXPECT_FALSE(status_line_kept());
     EXPECT_TRUE(text_shown());
+}
+
+using SwapName = DosTree;
+
+// A file of the user's at the swap file's name, in any case, is passed over: the report takes
+// the next free name of the same form and is deleted without touching the user's file.
+TEST_F(SwapName, TakesAFreeNameAndLeavesTheUsersFiles) {
+    struct Case {
+        std::vector<std::string> users;
+        const char* expected;
+    } cases[] = {
+        {{}, "c:\\fswap.tmp"},
+        {{"fswap.tmp"}, "c:\\fswap1.tmp"},
+        {{"FSWAP.TMP", "Fswap1.Tmp"}, "c:\\fswap2.tmp"},
+    };
+    for (const Case& c : cases) {
+        for (const auto& name : c.users) write_file("c/" + name, "mine");
+        {
+            viewer::SwapFile swap;
+            ASSERT_TRUE(swap.create());
+            EXPECT_EQ(swap.path(), c.expected);
+            EXPECT_TRUE(swap.write("report\n"));
+            EXPECT_TRUE(swap.close());
+            EXPECT_EQ(read_file("c/" + swap.path().substr(3)), "report\n");
+        }
+        for (const auto& name : c.users) {
+            EXPECT_EQ(read_file("c/" + name), "mine") << name;
+            std::filesystem::remove(path("c/" + name));
+        }
+        EXPECT_TRUE(std::filesystem::is_empty(path("c"))) << c.expected;
+    }
+}
+
+TEST_F(SwapName, DirectoryAtTheNameIsPassedOverToo) {
+    make_dir("c/fswap.tmp");
+    EXPECT_EQ(viewer::free_swap_file_path(), "c:\\fswap1.tmp");
 }
 
 }  // namespace
