@@ -34,6 +34,7 @@ struct Listing {
     bool racy = false;  // changed while it was read: read again next time
     bool grew = false;  // took new entries after its first reading
     bool has_details = false;
+    uint64_t trusted_in = 0;    // the DirectoryTrust span it was last checked in
     int64_t details_taken = 0;  // monotonic milliseconds
     uint64_t details_epoch = 0;
     uint16_t date = 0;  // of the directory itself, for "." and ".."
@@ -52,6 +53,9 @@ std::shared_ptr<Listing> get_listing(const std::string& dir);
 // or it is known to be stale. For passing through directories on the way to a name: what lies
 // below is looked at when it is reached.
 std::shared_ptr<Listing> kept_listing(const std::string& dir);
+// The listing when it was checked in the DirectoryTrust span now open; nullptr otherwise. Asks
+// nothing of the host.
+std::shared_ptr<Listing> trusted_listing(const std::string& dir);
 // An entry by 8.3 name (any case), exact host name, or host name in any case, in that order.
 const Entry* find_entry(const Listing& listing, std::string_view name);
 const Entry* find_exact_entry(const Listing& listing, std::string_view host_name);
@@ -63,7 +67,8 @@ void ensure_details(Listing& listing);
 void refresh_entry(const std::string& dir, const std::string& name);
 // The layer changed a directory's names: read it again next time.
 void forget_listing(const std::string& dir);
-// The modification time of a host directory now (zero when it cannot be read).
+// The modification time of a host directory now (zero when it cannot be read); for a trusted
+// listing, the time it was last seen with.
 timespec directory_modified(const std::string& dir);
 // The layer removed an entry itself. When nothing else changed the directory since it was read
 // (its time was still `before` just ahead of the removal), the listing stays and only loses the

@@ -132,4 +132,15 @@ int dos_find_next_after(FindData& found, const std::string& host_name);
 // Reads every directory again at its next use (names keep their 8.3 names).
 void dos_flush_cache();
 
+// While one lives (a command at work), a directory checked against the host once is taken as
+// last seen: the layer's own changes keep its listing current, and a change by another program
+// shows once the last one ends. Nested ones share the outermost's span.
+class DirectoryTrust {
+public:
+    DirectoryTrust();
+    ~DirectoryTrust();
+    DirectoryTrust(const DirectoryTrust&) = delete;
+    DirectoryTrust& operator=(const DirectoryTrust&) = delete;
+};
+
 }  // namespace platform
