@@ -44,11 +44,8 @@ CopyOutcome copy_data(const std::string& source_path, uint8_t attributes,
     files.source = platform::dos_open(source_path.c_str(), platform::OPEN_READ);
     if (files.source < 0) return SOURCE_NOT_OPENED;
     // The size as opened, not as listed, for the free-space test and the percentage. Kernel
-    // files list 0 or a page and some cannot seek to their end: the data is read to its end
-    // whatever this says.
-    const int64_t size =
-        std::max<int64_t>(platform::dos_seek(files.source, 0, platform::SEEK_FROM_END), 0);
-    if (platform::dos_seek(files.source, 0, platform::SEEK_FROM_START) != 0) return READ_ERROR;
+    // files list 0 or a page: the data is read to its end whatever this says.
+    const int64_t size = std::max<int64_t>(platform::dos_opened_size(files.source), 0);
     report.bytes = static_cast<uint64_t>(size);
     attributes &= COPIED_ATTRIBUTES;
     // The target's own 8.3 path: it names that entry and no other.

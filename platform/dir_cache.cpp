@@ -227,6 +227,15 @@ std::shared_ptr<Listing> trusted_listing(const std::string& dir) {
     return !known.racy && known.trusted_in == c.trust ? it->second.listing : nullptr;
 }
 
+const Entry* trusted_details(const std::string& dir, std::string_view host_name) {
+    std::shared_ptr<Listing> known = trusted_listing(dir);
+    if (!known || !known->has_details || known->details_epoch != cache().epoch ||
+        known->details_trusted_in != cache().trust)
+        return nullptr;
+    const Entry* e = find_exact_entry(*known, host_name);
+    return e && !e->gone ? e : nullptr;
+}
+
 const Entry* find_exact_entry(const Listing& listing, std::string_view host_name) {
     auto it = std::lower_bound(
         listing.entries.begin(), listing.entries.end(), host_name,
@@ -279,6 +288,7 @@ void ensure_details(Listing& listing) {
     listing.has_details = true;
     listing.details_taken = now;
     listing.details_epoch = c.epoch;
+    listing.details_trusted_in = c.trust;
 }
 
 void refresh_entry(const std::string& dir, const std::string& name) {

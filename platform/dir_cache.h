@@ -37,6 +37,8 @@ struct Listing {
     uint64_t trusted_in = 0;    // the DirectoryTrust span it was last checked in
     int64_t details_taken = 0;  // monotonic milliseconds
     uint64_t details_epoch = 0;
+    // The DirectoryTrust span the details were taken in.
+    uint64_t details_trusted_in = 0;
     uint16_t date = 0;  // of the directory itself, for "." and ".."
     uint16_t time = 0;
     std::vector<Entry> entries;                          // host name byte order
@@ -56,6 +58,9 @@ std::shared_ptr<Listing> kept_listing(const std::string& dir);
 // The listing when it was checked in the DirectoryTrust span now open; nullptr otherwise. Asks
 // nothing of the host.
 std::shared_ptr<Listing> trusted_listing(const std::string& dir);
+// The entry of that exact host name with its details, when the listing and the details were
+// both taken in the DirectoryTrust span now open; nullptr otherwise. Asks nothing of the host.
+const Entry* trusted_details(const std::string& dir, std::string_view host_name);
 // An entry by 8.3 name (any case), exact host name, or host name in any case, in that order.
 const Entry* find_entry(const Listing& listing, std::string_view name);
 const Entry* find_exact_entry(const Listing& listing, std::string_view host_name);

@@ -1,5 +1,6 @@
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -245,4 +246,49 @@ TEST_F(DosTree, FullDiskGivesAShortWrite) {
     EXPECT_EQ(free.free_clusters, 0u);
     dos_reset("C=/nonexistent-test-drive;H=;Z=");
     umount2(path("small").c_str(), MNT_DETACH);
+}
+
+TEST_F(DosTree, WhileDirectoriesAreTrustedTheLayersOwnChangesShowAtOnce) {
+    make_dir("c/w");
+    write_file("c/w/Long File Name.txt", "long");  // LONGFI~1.TXT
+    write_file("c/w/README", "upper");
+    write_file("c/w/plain", "data");
+    // Time stamps of an earlier clock tick than the reading: the listing is trusted at once.
+    timeval past[2] = {{time(nullptr) - 10, 0}, {time(nullptr) - 10, 0}};
+    ASSERT_EQ(utimes(path("c/w").c_str(), past), 0);
+    ASSERT_EQ(utimes(path("c").c_str(), past), 0);
+    DirectoryTrust trust;
+    EXPECT_EQ(list_names("C:\\W\\*.*").size(), 5u);
+    std::string p;
+    EXPECT_FALSE(dos_exact_path("C:\\W", "longfi~1.txt", p));
+    EXPECT_FALSE(dos_exact_path("C:\\W", "readme", p));
+    int h = dos_create_exact("C:\\W", "longfi~1.txt");
+    ASSERT_GE(h, 0);
+    EXPECT_EQ(dos_write(h, "look-alike", 10), 10);
+    dos_close(h);
+    EXPECT_EQ(read_file("c/w/longfi~1.txt"), "look-alike");
+    EXPECT_EQ(read_file("c/w/Long File Name.txt"), "long");
+    EXPECT_TRUE(dos_exact_path("C:\\W", "longfi~1.txt", p));
+    EXPECT_EQ(dos_make_dir_exact("C:\\W", "readme"), 0);
+    EXPECT_EQ(dos_make_dir_exact("C:\\W", "readme"), -1);
+    EXPECT_EQ(read_file("c/w/README"), "upper");
+
+    uint8_t a = 0;
+    ASSERT_EQ(dos_get_attributes("C:\\W\\PLAIN", a), 0);
+    EXPECT_EQ(a, ATTR_ARCHIVE);
+    ASSERT_EQ(dos_set_attributes("C:\\W\\PLAIN", ATTR_READONLY | ATTR_HIDDEN), 0);
+    ASSERT_EQ(dos_get_attributes("C:\\W\\PLAIN", a), 0);
+    EXPECT_EQ(a, ATTR_READONLY | ATTR_HIDDEN);
+    ASSERT_EQ(dos_get_attributes(p.c_str(), a), 0);  // the look-alike, written meanwhile
+    EXPECT_EQ(a, ATTR_ARCHIVE);
+
+    // The size as opened, and the data still read from the start.
+    h = dos_open("C:\\W\\README", OPEN_READ);
+    ASSERT_GE(h, 0);
+    EXPECT_EQ(dos_opened_size(h), 5);
+    char buffer[8] = {};
+    EXPECT_EQ(dos_read(h, buffer, sizeof buffer), 5);
+    EXPECT_STREQ(buffer, "upper");
+    dos_close(h);
+    EXPECT_EQ(dos_opened_size(h), -1);
 }
