@@ -73,7 +73,11 @@ CopyOutcome copy_data(const std::string& source_path, uint8_t attributes,
         if (replacing && !link) platform::dos_set_attributes(write_path.c_str(), old_attributes);
         return TARGET_NOT_CREATED;
     }
-    platform::dos_exact_path(target_dir.c_str(), target_name, write_path);
+    // The new entry's 8.3 path, looked up when something is still to be done to it.
+    auto made_path = [&]() -> const std::string& {
+        platform::dos_exact_path(target_dir.c_str(), target_name, write_path);
+        return write_path;
+    };
     // An empty file always fits; a drive that cannot tell its free space is written to and
     // the writes tell.
     if (size > 0) {
@@ -93,7 +97,7 @@ CopyOutcome copy_data(const std::string& source_path, uint8_t attributes,
         pos += got;
         if ((size > COPY_CHUNK || pos > COPY_CHUNK) && progress.stop_requested()) {
             files.close();
-            platform::dos_delete(write_path.c_str());
+            platform::dos_delete(made_path().c_str());
             return ESCAPED;
         }
         // A short read is the end, or a failure that the next read shows; a file that ends
@@ -104,7 +108,7 @@ CopyOutcome copy_data(const std::string& source_path, uint8_t attributes,
     report.bytes = static_cast<uint64_t>(pos);
     // A new file already reads as archive only: no need to store that.
     if (!replacing && attributes == platform::ATTR_ARCHIVE) return COPIED;
-    platform::dos_set_attributes(write_path.c_str(), attributes);
+    platform::dos_set_attributes(made_path().c_str(), attributes);
     return COPIED;
 }
 
