@@ -227,6 +227,10 @@ std::shared_ptr<Listing> trusted_listing(const std::string& dir) {
     return !known.racy && known.trusted_in == c.trust ? it->second.listing : nullptr;
 }
 
+std::shared_ptr<Listing> lookup_listing(const std::string& dir) {
+    return cache().trust ? get_listing(dir) : nullptr;
+}
+
 const Entry* trusted_details(const std::string& dir, std::string_view host_name) {
     std::shared_ptr<Listing> known = trusted_listing(dir);
     if (!known || !known->has_details || known->details_epoch != cache().epoch ||

@@ -58,6 +58,10 @@ std::shared_ptr<Listing> kept_listing(const std::string& dir);
 // The listing when it was checked in the DirectoryTrust span now open; nullptr otherwise. Asks
 // nothing of the host.
 std::shared_ptr<Listing> trusted_listing(const std::string& dir);
+// Under a DirectoryTrust, the listing to look names up in, read when it is not kept: a command
+// that makes many entries in a directory reads it once instead of asking for each name.
+// nullptr without a trust or when it cannot be read.
+std::shared_ptr<Listing> lookup_listing(const std::string& dir);
 // The entry of that exact host name with its details, when the listing and the details were
 // both taken in the DirectoryTrust span now open; nullptr otherwise. Asks nothing of the host.
 const Entry* trusted_details(const std::string& dir, std::string_view host_name);

@@ -195,7 +195,7 @@ bool resolve_exact(const char* dir, const std::string& host_name, DosPath& out) 
     out.host = d.host + (d.host == "/" ? "" : "/") + host_name;
     // A trusted listing that holds no entry of the name in any case answers alone. Otherwise
     // the file system decides: where it ignores case itself, the other case is the same entry.
-    if (std::shared_ptr<Listing> known = trusted_listing(d.host)) {
+    if (std::shared_ptr<Listing> known = lookup_listing(d.host)) {
         const Entry* e = find_host_entry(*known, host_name);
         if (!e || (e->name == host_name && !e->gone)) {
             out.exists = e != nullptr;
