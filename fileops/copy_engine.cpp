@@ -84,24 +84,25 @@ CopyOutcome copy_data(const std::string& source_path, uint8_t attributes,
         const int64_t free = platform::dos_free_space(drive_of(target_dir), size);
         if (free >= 0 && free < size) return NO_FREE_SPACE;
     }
-    // Up to one chunk a read: a file of at most a chunk takes one read and one write, and only
-    // a larger one shows its percentage and looks for ESC.
+    // Up to one chunk a step: a file of at most a chunk takes one step, and only a larger one
+    // shows its percentage and looks for ESC.
     uint8_t* buffer = ui::work_buffer.data();
     int64_t pos = 0;
     for (;;) {
         if (size > COPY_CHUNK && pos < size) progress.show(pos, size);
-        const int64_t got = platform::dos_read(files.source, buffer, size_t(COPY_CHUNK));
-        if (got < 0) return READ_ERROR;
+        platform::TransferFault fault;
+        const int64_t got =
+            platform::dos_transfer(files.source, files.target, buffer, size_t(COPY_CHUNK), fault);
+        if (got < 0) return fault == platform::TransferFault::Write ? WRITE_ERROR : READ_ERROR;
         if (got == 0) break;
-        if (platform::dos_write(files.target, buffer, size_t(got)) < got) return WRITE_ERROR;
         pos += got;
         if ((size > COPY_CHUNK || pos > COPY_CHUNK) && progress.stop_requested()) {
             files.close();
             platform::dos_delete(made_path().c_str());
             return ESCAPED;
         }
-        // A short read is the end, or a failure that the next read shows; a file that ends
-        // where it was expected to needs no further read.
+        // A short step is the end, or a failure that the next step shows; a file that ends
+        // where it was expected to needs no further step.
         if (got < COPY_CHUNK && pos >= size) break;
     }
     files.close();

@@ -41,10 +41,16 @@ int64_t dos_read(int handle, void* buffer, size_t count);         // bytes read,
 int64_t dos_write(int handle, const void* buffer, size_t count);  // bytes written, -1 on error
 enum SeekFrom { SEEK_FROM_START = 0, SEEK_FROM_CURRENT = 1, SEEK_FROM_END = 2 };
 int64_t dos_seek(int handle, int64_t offset, SeekFrom from);  // new position, -1 on error
+int dos_close(int handle);                                     // 0 or -1
+// Moves up to `count` bytes from the position of `from` to that of `to`: in the host's kernel
+// where it can, else through `buffer` (room for `count` bytes). Fewer only at the end of
+// `from`, 0 there. -1 on a failure, with `fault` naming the side that failed (what moved before
+// it comes back first, as from dos_read).
+enum class TransferFault { None, Read, Write };
+int64_t dos_transfer(int from, int to, void* buffer, size_t count, TransferFault& fault);
 // The size of an open file when it was opened (what a seek to its end gave then), without
 // moving its position; -1 for an unknown handle.
 int64_t dos_opened_size(int handle);
-int dos_close(int handle);                                     // 0 or -1
 
 int dos_delete(const char* path);                   // 0 or -1
 // What dos_rename answers when the two names lie on different drives, or on different host file

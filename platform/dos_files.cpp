@@ -4,7 +4,9 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <set>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/dir_cache.h"
 #include "platform/dos.h"
@@ -187,6 +189,60 @@ int64_t dos_write(int handle, const void* buffer, size_t count) {
     }
     note_space_used(it->second.drive, done);
     return done || !count ? int64_t(done) : -1;
+}
+
+int64_t dos_transfer(int from, int to, void* buffer, size_t count, TransferFault& fault) {
+    fault = TransferFault::None;
+    auto source = open_files().find(from), target = open_files().find(to);
+    if (source == open_files().end() || target == open_files().end()) {
+        fault = source == open_files().end() ? TransferFault::Read : TransferFault::Write;
+        return -1;
+    }
+    // Drive pairs whose host refused a copy in the kernel (another file system, say).
+    static std::set<std::pair<char, char>> refused;
+    const std::pair<char, char> pair{source->second.drive, target->second.drive};
+    size_t done = 0;
+    if (!refused.count(pair)) {
+        bool at_end = false;
+        while (done < count) {
+            ssize_t n = copy_file_range(from, nullptr, to, nullptr, count - done, 0);
+            if (n > 0) {
+                done += size_t(n);
+                continue;
+            }
+            if (n < 0 && errno == EINTR) continue;
+            if (n == 0) {
+                at_end = true;
+            } else if (errno == EXDEV || errno == EINVAL || errno == ENOSYS ||
+                       errno == EOPNOTSUPP || errno == EBADF) {
+                refused.insert(pair);
+            }
+            break;
+        }
+        if (done) {
+            target->second.written = true;
+            note_space_used(target->second.drive, done);
+        }
+        if (done == count || (at_end && done > 0)) return int64_t(done);
+        // A refusal, a failure, or an end at once, which some kernel files report before
+        // their data: reading and writing go on and tell which.
+    }
+    while (done < count) {
+        uint8_t* at = static_cast<uint8_t*>(buffer) + done;
+        const int64_t got = dos_read(from, at, count - done);
+        if (got < 0 && done) break;
+        if (got < 0) {
+            fault = TransferFault::Read;
+            return -1;
+        }
+        if (got == 0) break;
+        if (dos_write(to, at, size_t(got)) < got) {
+            fault = TransferFault::Write;
+            return -1;
+        }
+        done += size_t(got);
+    }
+    return int64_t(done);
 }
 
 int64_t dos_seek(int handle, int64_t offset, SeekFrom from) {

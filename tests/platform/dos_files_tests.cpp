@@ -244,6 +244,16 @@ TEST_F(DosTree, FullDiskGivesAShortWrite) {
     DiskFree free{};
     EXPECT_EQ(dos_disk_free('E', free), 0);
     EXPECT_EQ(free.free_clusters, 0u);
+    // A transfer names the side that failed.
+    write_file("c/big", block);
+    int from = dos_open("C:\\BIG", OPEN_READ), to = dos_create("E:\\MORE");
+    ASSERT_GE(from, 0);
+    ASSERT_GE(to, 0);
+    TransferFault fault = TransferFault::None;
+    EXPECT_EQ(dos_transfer(from, to, block.data(), block.size(), fault), -1);
+    EXPECT_EQ(fault, TransferFault::Write);
+    dos_close(from);
+    dos_close(to);
     dos_reset("C=/nonexistent-test-drive;H=;Z=");
     umount2(path("small").c_str(), MNT_DETACH);
 }
@@ -291,4 +301,63 @@ TEST_F(DosTree, WhileDirectoriesAreTrustedTheLayersOwnChangesShowAtOnce) {
     EXPECT_STREQ(buffer, "upper");
     dos_close(h);
     EXPECT_EQ(dos_opened_size(h), -1);
+}
+
+TEST_F(DosTree, TransfersMoveWholeFilesInTheKernelOrThroughTheBuffer) {
+    char other[] = "/dev/shm/dos_tests_XXXXXX";
+    const bool shm = mkdtemp(other) != nullptr;
+    map(shm ? "E=" + std::string(other) : "");
+    std::string data;
+    for (int i = 0; i < 3000; ++i) data += char('a' + i % 26);
+    write_file("c/source", data);
+    struct Case {
+        const char* from;
+        const char* to;
+        bool whole;  // the source is `data`; else a kernel file that lists no size
+    } cases[] = {
+        {"C:\\SOURCE", "C:\\SAME", true},                       // one file system
+        {"C:\\SOURCE", shm ? "E:\\OTHER" : "C:\\OTHER", true},  // another one
+        {"/proc/self/status", "C:\\STATUS", false},
+    };
+    for (const Case& c : cases) {
+        int from = dos_open(c.from, OPEN_READ), to = dos_create(c.to);
+        ASSERT_GE(from, 0) << c.from;
+        ASSERT_GE(to, 0) << c.to;
+        std::vector<char> buffer(1024);
+        TransferFault fault = TransferFault::None;
+        int64_t total = 0, got = 0;
+        int steps = 0;
+        while ((got = dos_transfer(from, to, buffer.data(), buffer.size(), fault)) > 0) {
+            total += got;
+            ++steps;
+        }
+        EXPECT_EQ(got, 0) << c.to;
+        EXPECT_EQ(fault, TransferFault::None) << c.to;
+        dos_close(from);
+        dos_close(to);
+        if (c.whole) {
+            EXPECT_EQ(total, 3000) << c.to;
+            EXPECT_EQ(steps, 3) << c.to;
+            FindData f;
+            ASSERT_EQ(dos_find_first(c.to, 0x16, f), 0) << c.to;
+            EXPECT_EQ(f.size, 3000u) << c.to;
+            dos_find_close(f);
+        } else {
+            EXPECT_GT(total, 0) << c.from;
+        }
+    }
+    EXPECT_EQ(read_file("c/SAME"), data);
+    if (shm) {
+        EXPECT_FALSE(std::filesystem::exists(path("c/OTHER")));  // it went to E:
+        std::string copied;
+        int h = dos_open("E:\\OTHER", OPEN_READ);
+        ASSERT_GE(h, 0);
+        std::vector<char> back(4000);
+        copied.assign(back.data(), size_t(dos_read(h, back.data(), back.size())));
+        dos_close(h);
+        EXPECT_EQ(copied, data);
+        std::filesystem::remove_all(other);
+    } else {
+        EXPECT_EQ(read_file("c/OTHER"), data);
+    }
 }
