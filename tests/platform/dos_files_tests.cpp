@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <memory>
+#include <vector>
 
 #include "dos_test_tree.h"
 #include "platform/lfn.h"
@@ -360,4 +362,48 @@ TEST_F(DosTree, TransfersMoveWholeFilesInTheKernelOrThroughTheBuffer) {
     } else {
         EXPECT_EQ(read_file("c/OTHER"), data);
     }
+}
+
+TEST_F(DosTree, PathsResolveAlikeWhetherDirectoriesAreTrustedOrNot) {
+    // Each step changes the names a path goes through, then uses the path again.
+    auto run = [this](bool trusted, const std::string& top) {
+        std::unique_ptr<DirectoryTrust> trust;
+        if (trusted) trust = std::make_unique<DirectoryTrust>();
+        const std::string c = "C:\\" + top;
+        std::vector<std::string> seen;
+        auto put = [&](const std::string& path, const std::string& text) {
+            int h = dos_create(path.c_str());
+            seen.push_back(path + (h >= 0 ? " made" : " refused"));
+            if (h >= 0) dos_write(h, text.data(), text.size()), dos_close(h);
+        };
+        EXPECT_EQ(dos_make_dir(c.c_str()), 0);
+        EXPECT_EQ(dos_make_dir_exact(c.c_str(), "Long Dir Name"), 0);
+        put(c + "\\long dir name\\one", "1");  // another case: the only such entry
+        EXPECT_EQ(dos_make_dir_exact(c.c_str(), "long dir name"), 0);
+        put(c + "\\long dir name\\two", "2");  // now the exact name
+        EXPECT_EQ(dos_make_dir((c + "\\SUB").c_str()), 0);
+        put(c + "\\SUB\\three", "3");
+        EXPECT_EQ(dos_rename((c + "\\SUB").c_str(), (c + "\\MOVED").c_str()), 0);
+        put(c + "\\SUB\\four", "4");  // its directory is gone
+        put(c + "\\MOVED\\five", "5");
+        EXPECT_EQ(dos_delete((c + "\\MOVED\\THREE").c_str()), 0);
+        EXPECT_EQ(dos_delete((c + "\\MOVED\\FIVE").c_str()), 0);
+        EXPECT_EQ(dos_remove_dir((c + "\\MOVED").c_str()), 0);
+        put(c + "\\MOVED\\six", "6");
+        return seen;
+    };
+    const std::vector<std::string> plain = run(false, "PLAIN");
+    const std::vector<std::string> trusted = run(true, "TRUSTED");
+    ASSERT_EQ(plain.size(), trusted.size());
+    for (size_t i = 0; i < plain.size(); ++i)
+        EXPECT_EQ(plain[i].substr(plain[i].find(' ')), trusted[i].substr(trusted[i].find(' ')))
+            << trusted[i];
+    for (const char* top : {"c/PLAIN", "c/TRUSTED"}) {
+        const std::string t(top);
+        EXPECT_EQ(read_file(t + "/Long Dir Name/one"), "1");
+        EXPECT_EQ(read_file(t + "/long dir name/two"), "2");
+        EXPECT_FALSE(std::filesystem::exists(path(t + "/MOVED")));
+        EXPECT_FALSE(std::filesystem::exists(path(t + "/SUB")));
+    }
+    EXPECT_EQ(trusted[3], "C:\\TRUSTED\\SUB\\four refused");
 }
