@@ -28,20 +28,28 @@ void list(Click& c) {
     else
         screen::wait_release();
 }
-void path_line(Click& c) { activate_panel(c.command.panel); }
+void path_line(Click& c) {
+    activate_panel(c.command.panel);
+}
 void scroll_bar(Click& c) {
     const int p = c.command.panel;
     panels::track_click(p);
     platform::dos_change_dir(panels::panel[p].path.c_str());
 }
-void first_page(Click& c) { panels::jump_to_first(c.command.panel, c.command.button); }
-void last_page(Click& c) { panels::jump_to_last(c.command.panel, c.command.button); }
+void first_page(Click& c) {
+    panels::jump_to_first(c.command.panel, c.command.button);
+}
+void last_page(Click& c) {
+    panels::jump_to_last(c.command.panel, c.command.button);
+}
 void refresh(Click& c) {
     activate_panel(c.command.panel);
     panels::refresh_panel(c.command.panel, c.command.button);
 }
 
-void change_drive(Click& c) { panels::change_drive_dialog(c.command.button); }
+void change_drive(Click& c) {
+    panels::change_drive_dialog(c.command.button);
+}
 // CLONE copies its own panel into the other one.
 void clone(Click& c) {
     const int from = c.command.panel;
@@ -52,22 +60,48 @@ void swap(Click& c) {
     panels::swap_panels(c.command.button);
     other_path_probed = 0;
 }
-void root(Click& c) { panels::go_to_root(c.command.button); }
+void root(Click& c) {
+    panels::go_to_root(c.command.button);
+}
 
-void select_all(Click& c) { panels::select_all(active_panel, c.command.button); }
-void select_none(Click& c) { panels::select_none(active_panel, c.command.button); }
-void invert(Click& c) { panels::invert_selection(active_panel, c.command.button); }
-void pattern(Click& c) { panels::select_by_pattern(c.command.button); }
+void select_all(Click& c) {
+    panels::select_all(active_panel, c.command.button);
+}
+void select_none(Click& c) {
+    panels::select_none(active_panel, c.command.button);
+}
+void invert(Click& c) {
+    panels::invert_selection(active_panel, c.command.button);
+}
+void pattern(Click& c) {
+    panels::select_by_pattern(c.command.button);
+}
 
-void copy(Click& c) { fileops::copy_selected(c.command.button); }
-void copy_as(Click& c) { fileops::copy_selected_as(c.command.button); }
-void rename(Click& c) { fileops::rename_selected(c.command.button); }
-void remove(Click& c) { fileops::delete_selected(c.command.button); }
-void move(Click& c) { fileops::move_selected(c.command.button); }
-void make_dir(Click& c) { fileops::make_directory(c.command.button); }
-void dir_size(Click& c) { fileops::directory_size(c.command.button); }
+void copy(Click& c) {
+    fileops::copy_selected(c.command.button);
+}
+void copy_as(Click& c) {
+    fileops::copy_selected_as(c.command.button);
+}
+void rename(Click& c) {
+    fileops::rename_selected(c.command.button);
+}
+void remove(Click& c) {
+    fileops::delete_selected(c.command.button);
+}
+void move(Click& c) {
+    fileops::move_selected(c.command.button);
+}
+void make_dir(Click& c) {
+    fileops::make_directory(c.command.button);
+}
+void dir_size(Click& c) {
+    fileops::directory_size(c.command.button);
+}
 
-void about(Click& c) { about_box(c.command.button); }
+void about(Click& c) {
+    about_box(c.command.button);
+}
 // The loop ends at the end of this pass, as for the close box.
 void exit(Click& c) {
     exit_command(c.command.button);
@@ -93,27 +127,73 @@ constexpr ui::ButtonArt COPY_AS_BUSY{place::COPY_CELL, s2::COPY_AS_BUSY, false, 
 constexpr Command commands[48] = {
     {CMD_LEFT_LIST, place::LEFT_LIST, NO_BUTTON, ANY, 1, list},
     {CMD_RIGHT_LIST, place::RIGHT_LIST, NO_BUTTON, ANY, 2, list},
-    {CMD_CENTRE_CHANGE_DRIVE, place::CENTRE_CHANGE_DRIVE, {place::CENTRE_CHANGE_DRIVE, s1::DRIVE_PRESSED}, ANY, 0, change_drive},
-    {CMD_CLONE_RIGHT, place::CLONE_RIGHT, {place::CLONE_RIGHT, s1::CLONE_RIGHT_PRESSED}, ANY, 1, clone},
+    {CMD_CENTRE_CHANGE_DRIVE,
+     place::CENTRE_CHANGE_DRIVE,
+     {place::CENTRE_CHANGE_DRIVE, s1::DRIVE_PRESSED},
+     ANY,
+     0,
+     change_drive},
+    {CMD_CLONE_RIGHT,
+     place::CLONE_RIGHT,
+     {place::CLONE_RIGHT, s1::CLONE_RIGHT_PRESSED},
+     ANY,
+     1,
+     clone},
     {CMD_CLONE_LEFT, place::CLONE_LEFT, {place::CLONE_LEFT, s1::CLONE_LEFT_PRESSED}, ANY, 2, clone},
     {CMD_SWAP, place::SWAP, {place::SWAP, s1::SWAP_PRESSED}, ANY, 0, swap},
     {CMD_ALL, place::ALL, {place::ALL, s1::ALL_PRESSED}, E, 0, select_all},
-    {CMD_NONE_SELECTED, place::NONE_SELECTED, {place::NONE_SELECTED, s1::NONE_PRESSED}, E, 0, select_none},
+    {CMD_NONE_SELECTED,
+     place::NONE_SELECTED,
+     {place::NONE_SELECTED, s1::NONE_PRESSED},
+     E,
+     0,
+     select_none},
     {CMD_INVERT, place::INVERT, {place::INVERT, s1::INV_PRESSED}, E, 0, invert},
     {CMD_PATTERN, place::PATTERN, {place::PATTERN, s1::PAT_PRESSED}, E, 0, pattern},
-    {CMD_LEFT_REFRESH, place::LEFT_REFRESH, {place::LEFT_REFRESH, s1::REFRESH_PRESSED}, ANY, 1, refresh},
+    {CMD_LEFT_REFRESH,
+     place::LEFT_REFRESH,
+     {place::LEFT_REFRESH, s1::REFRESH_PRESSED},
+     ANY,
+     1,
+     refresh},
     {CMD_CLOSE_BOX, place::CLOSE_BOX, {place::CLOSE_BOX, s1::CLOSE_PRESSED}, ANY, 0, close_box},
     // The arrows act on their own panel but are guarded by the active one's emptiness.
-    {CMD_LEFT_TOP_ARROW, place::LEFT_TOP_ARROW, {place::LEFT_TOP_ARROW, s1::TOP_ARROW_PRESSED}, E, 1, first_page},
-    {CMD_LEFT_BOTTOM_ARROW, place::LEFT_BOTTOM_ARROW, {place::LEFT_BOTTOM_ARROW, s1::BOTTOM_ARROW_PRESSED}, E, 1, last_page},
+    {CMD_LEFT_TOP_ARROW,
+     place::LEFT_TOP_ARROW,
+     {place::LEFT_TOP_ARROW, s1::TOP_ARROW_PRESSED},
+     E,
+     1,
+     first_page},
+    {CMD_LEFT_BOTTOM_ARROW,
+     place::LEFT_BOTTOM_ARROW,
+     {place::LEFT_BOTTOM_ARROW, s1::BOTTOM_ARROW_PRESSED},
+     E,
+     1,
+     last_page},
     {CMD_LEFT_PATH, place::LEFT_PATH, NO_BUTTON, ANY, 1, path_line},
     {CMD_RIGHT_PATH, place::RIGHT_PATH, NO_BUTTON, ANY, 2, path_line},
-    {CMD_RIGHT_REFRESH, place::RIGHT_REFRESH, {place::RIGHT_REFRESH, s1::REFRESH_PRESSED}, ANY, 2, refresh},
-    {CMD_RIGHT_TOP_ARROW, place::RIGHT_TOP_ARROW, {place::RIGHT_TOP_ARROW, s1::TOP_ARROW_PRESSED}, E, 2, first_page},
-    {CMD_RIGHT_BOTTOM_ARROW, place::RIGHT_BOTTOM_ARROW, {place::RIGHT_BOTTOM_ARROW, s1::BOTTOM_ARROW_PRESSED}, E, 2, last_page},
+    {CMD_RIGHT_REFRESH,
+     place::RIGHT_REFRESH,
+     {place::RIGHT_REFRESH, s1::REFRESH_PRESSED},
+     ANY,
+     2,
+     refresh},
+    {CMD_RIGHT_TOP_ARROW,
+     place::RIGHT_TOP_ARROW,
+     {place::RIGHT_TOP_ARROW, s1::TOP_ARROW_PRESSED},
+     E,
+     2,
+     first_page},
+    {CMD_RIGHT_BOTTOM_ARROW,
+     place::RIGHT_BOTTOM_ARROW,
+     {place::RIGHT_BOTTOM_ARROW, s1::BOTTOM_ARROW_PRESSED},
+     E,
+     2,
+     last_page},
     {CMD_LEFT_SCROLL_BAR, place::LEFT_SCROLL_BAR, NO_BUTTON, ANY, 1, scroll_bar},
     {CMD_RIGHT_SCROLL_BAR, place::RIGHT_SCROLL_BAR, NO_BUTTON, ANY, 2, scroll_bar},
-    {CMD_CHANGE_DRIVE, place::CHANGE_DRIVE, command_button(place::CHANGE_DRIVE), ANY, 0, change_drive},
+    {CMD_CHANGE_DRIVE, place::CHANGE_DRIVE, command_button(place::CHANGE_DRIVE), ANY, 0,
+     change_drive},
     {CMD_ROOT, place::ROOT, command_button(place::ROOT), ANY, 0, root},
     {CMD_RELABEL, place::RELABEL, command_button(place::RELABEL), ANY, 0, not_built_yet},
     {CMD_OPTIONS, place::OPTIONS, command_button(place::OPTIONS), ANY, 0, not_built_yet},
@@ -122,7 +202,8 @@ constexpr Command commands[48] = {
     {CMD_SHOW, place::SHOW, command_button(place::SHOW), E | S, 0, not_built_yet},
     {CMD_PLAY, place::PLAY, command_button(place::PLAY), E | S, 0, not_built_yet},
     {CMD_EDIT_TEXT, place::EDIT_TEXT, command_button(place::EDIT_TEXT), E, 0, not_built_yet},
-    {CMD_EDIT_BINARY, place::EDIT_BINARY, command_button(place::EDIT_BINARY), E | S, 0, not_built_yet},
+    {CMD_EDIT_BINARY, place::EDIT_BINARY, command_button(place::EDIT_BINARY), E | S, 0,
+     not_built_yet},
     {CMD_COPY, place::COPY, COPY_BUSY, E | S | P, 0, copy},
     {CMD_COPY_AS, place::COPY_AS, COPY_AS_BUSY, E | S | P, 0, copy_as},
     {CMD_RENAME, place::RENAME, command_button(place::RENAME), E | S, 0, rename},
@@ -131,9 +212,12 @@ constexpr Command commands[48] = {
     {CMD_MAKE_DIR, place::MAKE_DIR, command_button(place::MAKE_DIR), E_OFF_FLOPPY, 0, make_dir},
     {CMD_ATTRIBUTES, place::ATTRIBUTES, command_button(place::ATTRIBUTES), E | S, 0, not_built_yet},
     {CMD_FIND, place::FIND, command_button(place::FIND), E, 0, not_built_yet},
-    {CMD_LIST_ARCHIVE, place::LIST_ARCHIVE, command_button(place::LIST_ARCHIVE), S, 0, not_built_yet},
-    {CMD_EXTRACT_ARCHIVE, place::EXTRACT_ARCHIVE, command_button(place::EXTRACT_ARCHIVE), S, 0, not_built_yet},
-    {CMD_MAKE_ARCHIVE, place::MAKE_ARCHIVE, command_button(place::MAKE_ARCHIVE), S, 0, not_built_yet},
+    {CMD_LIST_ARCHIVE, place::LIST_ARCHIVE, command_button(place::LIST_ARCHIVE), S, 0,
+     not_built_yet},
+    {CMD_EXTRACT_ARCHIVE, place::EXTRACT_ARCHIVE, command_button(place::EXTRACT_ARCHIVE), S, 0,
+     not_built_yet},
+    {CMD_MAKE_ARCHIVE, place::MAKE_ARCHIVE, command_button(place::MAKE_ARCHIVE), S, 0,
+     not_built_yet},
     {CMD_DIR_SIZE, place::DIR_SIZE, command_button(place::DIR_SIZE), E, 0, dir_size},
     {CMD_DRIVE_INFO, place::DRIVE_INFO, command_button(place::DRIVE_INFO), ANY, 0, not_built_yet},
     {CMD_RUN, place::RUN, command_button(place::RUN), ANY, 0, not_built_yet},

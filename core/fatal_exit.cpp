@@ -1,9 +1,9 @@
-#include "platform/bios.h"
-#include "platform/dos.h"
-#include "platform/vbe.h"
 #include "core/startup.h"
 #include "panels/drives.h"
 #include "panels/panel_state.h"
+#include "platform/bios.h"
+#include "platform/dos.h"
+#include "platform/vbe.h"
 
 namespace core {
 namespace {

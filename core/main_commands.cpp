@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "config/settings.h"
+#include "panels/panel_state.h"
 #include "platform/bios.h"
 #include "platform/dpmi.h"
 #include "platform/lfn.h"
 #include "platform/utf8.h"
-#include "panels/panel_state.h"
 #include "screen/display.h"
 #include "screen/drawing.h"
 #include "screen/pointer.h"
@@ -24,7 +24,9 @@ namespace {
 
 constexpr skin::Rect BOX = skin::place::ABOUT_BOX;
 
-bool long_names_on() { return config::current().settings.win_long_names == 1; }
+bool long_names_on() {
+    return config::current().settings.win_long_names == 1;
+}
 
 }  // namespace
 
@@ -61,7 +63,8 @@ void about_box(const ui::ButtonArt& button) {
 }
 
 void show_free_memory() {
-    std::string text = "Memory free: " + std::to_string(platform::dpmi_largest_free_block()) + " bytes";
+    std::string text =
+        "Memory free: " + std::to_string(platform::dpmi_largest_free_block()) + " bytes";
     ui::status_message(text.c_str());
 }
 
@@ -73,7 +76,8 @@ void show_long_name() {
     std::string text(s.at(s.top + row).row_text(), 36);
     text = text.substr(0, std::min<size_t>(39, text.find('\0')));
     size_t end = text.find_last_not_of(' ');
-    if (end == std::string::npos || end < 30 || text[0] == '.') return;   // an empty slot, "." or ".."
+    if (end == std::string::npos || end < 30 || text[0] == '.')
+        return;  // an empty slot, "." or ".."
     std::string short_name = text.substr(0, text.find(' '));
     char long_name[261] = {}, alias[15] = {};
     int handle = platform::lfn_find_names(short_name.c_str(), long_name, alias);

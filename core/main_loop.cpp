@@ -118,8 +118,10 @@ void full_redraw() {
 void handle_key() {
     if (!platform::key_waiting()) return;
     int key = platform::read_key_byte();
-    if (key == 'r' || key == 'R') full_redraw();
-    else if (key == 'm' || key == 'M') show_free_memory();
+    if (key == 'r' || key == 'R')
+        full_redraw();
+    else if (key == 'm' || key == 'M')
+        show_free_memory();
 }
 
 void age_status_line() {
@@ -141,8 +143,10 @@ void activate_panel(int p) {
         platform::dos_change_dir(path.c_str());
         screen::hide_pointer();
         active_panel = p;
-        const skin::Rect& active = p == 1 ? skin::place::LEFT_PATH_LINE : skin::place::RIGHT_PATH_LINE;
-        const skin::Rect& inactive = p == 1 ? skin::place::RIGHT_PATH_LINE : skin::place::LEFT_PATH_LINE;
+        const skin::Rect& active =
+            p == 1 ? skin::place::LEFT_PATH_LINE : skin::place::RIGHT_PATH_LINE;
+        const skin::Rect& inactive =
+            p == 1 ? skin::place::RIGHT_PATH_LINE : skin::place::LEFT_PATH_LINE;
         screen::draw_sheet_rect(screen::sheet1, skin::s1::PATH_ACTIVE, active);
         screen::draw_sheet_rect(screen::sheet1, skin::s1::PATH_INACTIVE, inactive);
         panels::draw_entry_list(2, panel[2].top);
@@ -158,8 +162,10 @@ void run_main_loop() {
         screen::poll_mouse();
         handle_key();
         int cmd = ui::hit_test(main_hot_regions, pointer.mouse_x, pointer.mouse_y);
-        if (pointer.mouse_buttons == 2) right_button_pass(cmd);
-        else if (pointer.mouse_buttons == 1) cmd = left_button_pass(cmd);
+        if (pointer.mouse_buttons == 2)
+            right_button_pass(cmd);
+        else if (pointer.mouse_buttons == 1)
+            cmd = left_button_pass(cmd);
         if (panels::dclick_count > 0) --panels::dclick_count;
         // One pass, one frame: a wait skipped because the pointer was hidden is made up here.
         if (!screen::wait_retrace()) screen::wait_frame();

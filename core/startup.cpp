@@ -7,8 +7,8 @@
 #include "core/app_state.h"
 #include "core/command_table.h"
 #include "core/main_commands.h"
-#include "core/main_screen.h"
 #include "core/main_loop.h"
+#include "core/main_screen.h"
 #include "panels/drives.h"
 #include "panels/panel_display.h"
 #include "panels/panel_state.h"
@@ -69,7 +69,6 @@ int prepare_graphics() {
     if (screen::query_mode() != 0) return FATAL_MODE;
     return 0;
 }
-
 
 void shut_down() {
     screen::hide_pointer();

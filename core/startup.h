@@ -7,7 +7,13 @@ namespace core {
 int run_program(int argc, char** argv);
 
 // Fatal start-up failures, each with its own lines on the console.
-enum FatalCode { FATAL_SHEETS = 2, FATAL_MEMORY = 3, FATAL_DISPLAY = 4, FATAL_MOUSE = 5, FATAL_MODE = 6 };
+enum FatalCode {
+    FATAL_SHEETS = 2,
+    FATAL_MEMORY = 3,
+    FATAL_DISPLAY = 4,
+    FATAL_MOUSE = 5,
+    FATAL_MODE = 6
+};
 // Leaves graphics, returns to the start drive and prints the code's lines.
 void fatal_exit(int code);
 

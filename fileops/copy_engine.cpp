@@ -115,7 +115,7 @@ CopyOutcome copy_data(const std::string& source_path, uint8_t attributes,
 
 // A link is copied as a link: a new one with the same target text, never what it leads to.
 CopyOutcome copy_link(const std::string& source_path, const std::string& target_dir,
-              const std::string& target_name, bool fresh) {
+                      const std::string& target_name, bool fresh) {
     std::string text;
     if (platform::dos_read_link(source_path.c_str(), text) != 0) return SOURCE_NOT_OPENED;
     std::string write_path;

@@ -1,7 +1,8 @@
 // Copies one file: under its own host name or under a new name through a temporary file of a
 // free name. The data moves a chunk at a time (in the host's kernel where it can, else through
-// work_buffer), to the end of the file; a link is copied as a link. The engine works on absolute DOS paths through the platform alone: what it shows and
-// when it stops is the business of the CopyProgress its caller gives it.
+// work_buffer), to the end of the file; a link is copied as a link. The engine works on absolute
+// DOS paths through the platform alone: what it shows and when it stops is the business of the
+// CopyProgress its caller gives it.
 #pragma once
 
 #include <cstdint>
@@ -31,7 +32,7 @@ struct CopyReport {
 // How a copy of more than one chunk reports its progress and learns that it should stop. The
 // default shows nothing and never stops.
 class CopyProgress {
-public:
+  public:
     virtual ~CopyProgress() = default;
     // Before each chunk: `pos` of `size` bytes are copied.
     virtual void show(int64_t /*pos*/, int64_t /*size*/) {}

@@ -46,8 +46,8 @@ const char* stop_message(Reason stop, char drive) {
 
 constexpr int YES = 1, NO = 2;
 using namespace skin::place;
-const ui::HotRegion CONFIRM_TABLE[] = {
-    ui::region(YES, ENTRY_OK), ui::region(NO, ENTRY_CANCEL), ui::END_RECORD};
+const ui::HotRegion CONFIRM_TABLE[] = {ui::region(YES, ENTRY_OK), ui::region(NO, ENTRY_CANCEL),
+                                       ui::END_RECORD};
 
 // The text-entry dialog's frame, cleared, with Yes and No in place of Ok and Cancel.
 bool confirmed() {

@@ -22,7 +22,9 @@ std::string long_name_of(const std::string& path, const std::string& fallback) {
     return find_names(path, long_name, alias) ? long_name : fallback;
 }
 
-bool long_names_on() { return config::current().settings.win_long_names == 1; }
+bool long_names_on() {
+    return config::current().settings.win_long_names == 1;
+}
 
 std::string typed_host_name(std::string& dir, const std::string& typed) {
     std::string name = typed, host;

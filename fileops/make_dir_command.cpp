@@ -17,7 +17,8 @@ namespace fileops {
 void make_directory(const ui::ButtonArt& button) {
     const bool long_names = long_names_on();
     ui::run_pressed(button, [long_names] {
-        const ui::Caption caption{&screen::sheet1, skin::s1::NEW_DIR_NAME, {313, long_names ? 141 : 144}};
+        const ui::Caption caption{
+            &screen::sheet1, skin::s1::NEW_DIR_NAME, {313, long_names ? 141 : 144}};
         ui::EntryAnswer answer =
             ui::text_entry(caption, "", long_names ? ui::Editor::LongName : ui::Editor::Appending,
                            ui::KeyReading::NameDialog);

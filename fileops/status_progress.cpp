@@ -16,6 +16,8 @@ void StatusProgress::show(int64_t pos, int64_t size) {
     screen::draw_text(x_, 3, text.c_str(), skin::col::STATUS_TEXT, skin::col::FACE);
 }
 
-bool StatusProgress::stop_requested() { return ui::escape_pressed(); }
+bool StatusProgress::stop_requested() {
+    return ui::escape_pressed();
+}
 
 }  // namespace fileops

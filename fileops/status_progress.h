@@ -14,12 +14,12 @@ inline int progress_column(const std::string& name) {
 }
 
 class StatusProgress : public CopyProgress {
-public:
+  public:
     explicit StatusProgress(const std::string& name) : x_(progress_column(name)) {}
     void show(int64_t pos, int64_t size) override;
     bool stop_requested() override;
 
-private:
+  private:
     int x_;
 };
 

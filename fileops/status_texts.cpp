@@ -56,7 +56,9 @@ const NamedLine* file_error_line(CopyOutcome outcome) {
     return nullptr;
 }
 
-bool floppy(char letter) { return letter == 'A' || letter == 'B'; }
+bool floppy(char letter) {
+    return letter == 'A' || letter == 'B';
+}
 
 std::string end_text(const TransferState& t) {
     const bool move = t.kind == Transfer::Move;

@@ -31,9 +31,9 @@ constexpr int MOVE_TARGET_NAME_X = 256;
 
 // The line of a file that failed with `outcome`; null for an outcome without one.
 const NamedLine* file_error_line(CopyOutcome outcome);
-extern const char* const OUT_OF_SPACE;           // a selected file
-extern const char* const OUT_OF_SPACE_IN_TREE;   // inside a tree: a key ends the command
-extern const char* const WRITE_PROTECTED_DISK;   // a selected file not written to a floppy
+extern const char* const OUT_OF_SPACE;          // a selected file
+extern const char* const OUT_OF_SPACE_IN_TREE;  // inside a tree: a key ends the command
+extern const char* const WRITE_PROTECTED_DISK;  // a selected file not written to a floppy
 
 // The floppy test: A and B are floppies, whose failures tell of write protection.
 bool floppy(char letter);

@@ -74,7 +74,6 @@ bool is_link_path(const std::string& path) {
     return platform::dos_get_attributes(path.c_str(), a) == 0 && (a & platform::ATTR_LINK);
 }
 
-
 void show_abort_hint() {
     ui::wipe_status_line();
     ui::status_text_at(ABORT_HINT.name_x, ABORT_HINT.label);

@@ -64,7 +64,6 @@ bool make_target_directory(TransferState& t, const std::string& source_dir,
 // A read-only source directory's target gets its read-only bit once its files are in.
 void finish_target_directory(const std::string& source_dir, const std::string& target_dir);
 
-
 // The last messages: the stop reason's, the late error or the count line.
 void end_messages(const TransferState& t);
 // Writes a tree's byte total into its selected entry's size field and shows it.

@@ -24,7 +24,8 @@ WalkResult walk_tree(std::string& path, TreeHooks& hooks) {
         platform::FindData f;
         std::string pattern = path;
         path_join(pattern, "*.*");
-        const uint8_t mask = platform::ATTR_HIDDEN | platform::ATTR_SYSTEM | platform::ATTR_DIRECTORY;
+        const uint8_t mask =
+            platform::ATTR_HIDDEN | platform::ATTR_SYSTEM | platform::ATTR_DIRECTORY;
         // Below a root "." is always listed: a listing that finds nothing is a directory gone.
         bool more = platform::dos_find_first(pattern.c_str(), mask, f) == 0;
         if (!more) return WalkResult::ListingFailed;

@@ -21,7 +21,7 @@ enum class Visit {
 enum class WalkResult { Done, Stopped, ListingFailed };
 
 class TreeHooks {
-public:
+  public:
     virtual ~TreeHooks() = default;
     // Each time a directory is (re)entered, before its listing is opened; false stops the walk.
     virtual bool level(const std::string& path, int depth) = 0;
@@ -35,7 +35,11 @@ public:
 // when the walk stopped, the directory where it stopped.
 WalkResult walk_tree(std::string& path, TreeHooks& hooks);
 
-inline bool is_directory(const platform::FindData& f) { return f.attributes & platform::ATTR_DIRECTORY; }
-inline bool is_link(const platform::FindData& f) { return f.attributes & platform::ATTR_LINK; }
+inline bool is_directory(const platform::FindData& f) {
+    return f.attributes & platform::ATTR_DIRECTORY;
+}
+inline bool is_link(const platform::FindData& f) {
+    return f.attributes & platform::ATTR_LINK;
+}
 
 }  // namespace fileops

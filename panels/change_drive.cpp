@@ -29,9 +29,15 @@ const ui::HotRegion DIALOG[] = {ui::region(OK, DRIVE_OK), ui::region(CANCEL, DRI
 const ui::HotRegion ERROR_BOX[] = {ui::region(OK, DRIVE_ERROR_OK), ui::END_RECORD};
 
 // The dialog's arrows: their released pictures are the dialog's own.
-const ui::ButtonArt UP_ARROW{DRIVE_UP, skin::s1::SMALL_UP_PRESSED, false, &screen::sheet1,
+const ui::ButtonArt UP_ARROW{DRIVE_UP,
+                             skin::s1::SMALL_UP_PRESSED,
+                             false,
+                             &screen::sheet1,
                              {skin::s1::SMALL_UP.x, skin::s1::SMALL_UP.y}};
-const ui::ButtonArt DOWN_ARROW{DRIVE_DOWN, skin::s1::SMALL_DOWN_PRESSED, false, &screen::sheet1,
+const ui::ButtonArt DOWN_ARROW{DRIVE_DOWN,
+                               skin::s1::SMALL_DOWN_PRESSED,
+                               false,
+                               &screen::sheet1,
                                {skin::s1::SMALL_DOWN.x, skin::s1::SMALL_DOWN.y}};
 
 void show_drive(char letter) {
@@ -119,7 +125,8 @@ void change_drive_dialog(const ui::ButtonArt& button) {
         return OPEN;
     });
     screen::hide_pointer();
-    screen::put_image(ui::work_buffer.data(), 0, 0, screen::SCREEN_W, screen::SCREEN_H, screen::SCREEN_W);
+    screen::put_image(ui::work_buffer.data(), 0, 0, screen::SCREEN_W, screen::SCREEN_H,
+                      screen::SCREEN_W);
     load_panel(active_panel);
 }
 

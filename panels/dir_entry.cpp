@@ -25,7 +25,8 @@ std::string format_date(uint16_t date_word, char separator) {
 
 std::string size_text(uint64_t size) {
     char text[32];
-    if (size <= 999999999ULL) std::snprintf(text, sizeof text, "%9llu", static_cast<unsigned long long>(size));
+    if (size <= 999999999ULL)
+        std::snprintf(text, sizeof text, "%9llu", static_cast<unsigned long long>(size));
     else if (size / 1024 <= 99999999ULL)
         std::snprintf(text, sizeof text, "%8lluK", static_cast<unsigned long long>(size / 1024));
     else
@@ -38,7 +39,8 @@ uint64_t size_from_text(const char* field) {
     int i = 0;
     while (i < DirEntry::SIZE_LEN && field[i] == ' ') ++i;
     uint64_t value = 0;
-    while (i < DirEntry::SIZE_LEN && field[i] >= '0' && field[i] <= '9') value = value * 10 + (field[i++] - '0');
+    while (i < DirEntry::SIZE_LEN && field[i] >= '0' && field[i] <= '9')
+        value = value * 10 + (field[i++] - '0');
     if (i < DirEntry::SIZE_LEN && field[i] == 'K') value *= 1024;
     if (i < DirEntry::SIZE_LEN && field[i] == 'M') value *= 1024 * 1024;
     return value;

@@ -12,7 +12,12 @@ struct DirEntry {
     char bytes[38];
 
     enum : char {
-        PARENT = 'C', DIR = 'D', DIR_SELECTED = 'd', FILE = 'F', FILE_SELECTED = 'f', FREE = ' ',
+        PARENT = 'C',
+        DIR = 'D',
+        DIR_SELECTED = 'd',
+        FILE = 'F',
+        FILE_SELECTED = 'f',
+        FREE = ' ',
     };
     static constexpr int NAME = 1, NAME_LEN = 13, DATE = 14, DATE_LEN = 8, ATTRIBUTES = 23,
                          SIZE = 28, SIZE_LEN = 9;
@@ -22,7 +27,7 @@ struct DirEntry {
     bool is_free() const { return bytes[0] == FREE; }
     bool is_selected() const { return bytes[0] == DIR_SELECTED || bytes[0] == FILE_SELECTED; }
     bool is_directory() const { return bytes[0] == DIR || bytes[0] == DIR_SELECTED; }
-    const char* row_text() const { return bytes + 1; }   // the 36 characters drawn
+    const char* row_text() const { return bytes + 1; }  // the 36 characters drawn
     // The 8.3 name up to its first blank.
     std::string name() const;
     void set_name(const std::string& name);
@@ -35,16 +40,22 @@ static_assert(sizeof(DirEntry) == 38);
 
 // Selection marks: 'D' <-> 'd', 'F' <-> 'f'; other kinds never change.
 inline void select_entry(DirEntry& e) {
-    if (e.kind() == DirEntry::DIR) e.set_kind(DirEntry::DIR_SELECTED);
-    else if (e.kind() == DirEntry::FILE) e.set_kind(DirEntry::FILE_SELECTED);
+    if (e.kind() == DirEntry::DIR)
+        e.set_kind(DirEntry::DIR_SELECTED);
+    else if (e.kind() == DirEntry::FILE)
+        e.set_kind(DirEntry::FILE_SELECTED);
 }
 inline void unselect_entry(DirEntry& e) {
-    if (e.kind() == DirEntry::DIR_SELECTED) e.set_kind(DirEntry::DIR);
-    else if (e.kind() == DirEntry::FILE_SELECTED) e.set_kind(DirEntry::FILE);
+    if (e.kind() == DirEntry::DIR_SELECTED)
+        e.set_kind(DirEntry::DIR);
+    else if (e.kind() == DirEntry::FILE_SELECTED)
+        e.set_kind(DirEntry::FILE);
 }
 inline void toggle_entry(DirEntry& e) {
-    if (e.is_selected()) unselect_entry(e);
-    else select_entry(e);
+    if (e.is_selected())
+        unselect_entry(e);
+    else
+        select_entry(e);
 }
 
 // The date column: day, separator, month, separator, two-digit year.

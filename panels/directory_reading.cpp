@@ -14,12 +14,14 @@
 namespace panels {
 namespace {
 
-constexpr uint8_t LISTING_MASK = platform::ATTR_HIDDEN | platform::ATTR_SYSTEM | platform::ATTR_DIRECTORY;
+constexpr uint8_t LISTING_MASK =
+    platform::ATTR_HIDDEN | platform::ATTR_SYSTEM | platform::ATTR_DIRECTORY;
 
 void show_reading_notice() {
     screen::hide_pointer();
     screen::fill_rect(skin::place::READING, skin::col::FACE);
-    screen::draw_text(skin::place::READING.x, 3, "Reading...", skin::col::STATUS_TEXT, skin::col::FACE);
+    screen::draw_text(skin::place::READING.x, 3, "Reading...", skin::col::STATUS_TEXT,
+                      skin::col::FACE);
 }
 
 std::string listing_pattern(const std::string& path) {
@@ -42,7 +44,8 @@ void fill_entry(DirEntry& e, const platform::FindData& f, char date_separator, i
     if (directory) {
         if (name[0] == '.') {
             e.set_kind(DirEntry::PARENT);
-            put_right(e.bytes + DirEntry::SIZE, DirEntry::SIZE_LEN, name[1] == '.' ? "<PAR>" : "<CUR>");
+            put_right(e.bytes + DirEntry::SIZE, DirEntry::SIZE_LEN,
+                      name[1] == '.' ? "<PAR>" : "<CUR>");
         } else {
             e.set_kind(DirEntry::DIR);
             put_right(e.bytes + DirEntry::SIZE, DirEntry::SIZE_LEN, "<DIR>");
@@ -90,9 +93,9 @@ int read_directory(const std::string& path, std::vector<DirEntry>& entries, int6
 
 void sort_entries(std::vector<DirEntry>& entries, int count) {
     if (count <= 1) return;
-    std::stable_sort(entries.begin(), entries.begin() + count, [](const DirEntry& a, const DirEntry& b) {
-        return std::memcmp(a.bytes, b.bytes, 37) < 0;
-    });
+    std::stable_sort(
+        entries.begin(), entries.begin() + count,
+        [](const DirEntry& a, const DirEntry& b) { return std::memcmp(a.bytes, b.bytes, 37) < 0; });
 }
 
 }  // namespace panels

@@ -2,8 +2,8 @@
 
 #include <cctype>
 
-#include "platform/dos.h"
 #include "panels/panel_state.h"
+#include "platform/dos.h"
 
 namespace panels {
 namespace {

@@ -6,10 +6,10 @@
 
 namespace panels {
 
-inline char cur_drive = 'C';         // the drive last selected successfully
-inline int disk_retry_count = 2;     // attempts of the floppy test; 5 once start-up is done
-inline std::string drive_letters;    // existing drives, A and B always first
-inline std::string volume_label;     // " LABEL", " <NOT READY>" or " <UNLABELED>"
+inline char cur_drive = 'C';       // the drive last selected successfully
+inline int disk_retry_count = 2;   // attempts of the floppy test; 5 once start-up is done
+inline std::string drive_letters;  // existing drives, A and B always first
+inline std::string volume_label;   // " LABEL", " <NOT READY>" or " <UNLABELED>"
 
 // Figures in 64 bits: nothing wraps on large disks.
 struct DiskSpace {

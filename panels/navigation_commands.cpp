@@ -54,7 +54,7 @@ void go_to_root(const ui::ButtonArt& button) {
 // The main loop has made panel p the active one already.
 void refresh_panel(int p, const ui::ButtonArt& button) {
     ui::run_pressed(button, [p] {
-        platform::dos_flush_cache();   // REFRESH promises what the disk holds now
+        platform::dos_flush_cache();  // REFRESH promises what the disk holds now
         clear_list_area(p);
         load_panel(p);
     });

@@ -15,7 +15,7 @@ void open_entry(int p, int row) {
     const DirEntry& e = s.at(s.top + row);
     std::string name = e.name();
     bool parent = e.kind() == DirEntry::PARENT && name == "..";
-    if (!e.is_directory() && !parent) return;   // files are opened by type elsewhere
+    if (!e.is_directory() && !parent) return;  // files are opened by type elsewhere
     if (platform::dos_change_dir(name.c_str()) != 0) return;
     platform::dos_get_current_dir(platform::dos_current_drive(), s.path);
     clear_list_area(p);

@@ -26,23 +26,39 @@ struct Geometry {
 
 const Geometry& geometry(int p) {
     using namespace skin::place;
-    static const Geometry left{LEFT_LIST,  LEFT_SCROLL_BAR, LEFT_TOTALS, LEFT_SELECTED,
-                               LEFT_SELECTED, 9, 4, 3, 53, 207};
-    static const Geometry right{RIGHT_LIST,  RIGHT_SCROLL_BAR, RIGHT_TOTALS, RIGHT_SELECTED,
-                                RIGHT_SELECTED_CLEAR, 343, 339, 338, 388, 542};
+    static const Geometry left{
+        LEFT_LIST, LEFT_SCROLL_BAR, LEFT_TOTALS, LEFT_SELECTED, LEFT_SELECTED, 9, 4, 3, 53, 207};
+    static const Geometry right{RIGHT_LIST,
+                                RIGHT_SCROLL_BAR,
+                                RIGHT_TOTALS,
+                                RIGHT_SELECTED,
+                                RIGHT_SELECTED_CLEAR,
+                                343,
+                                339,
+                                338,
+                                388,
+                                542};
     return p == 1 ? left : right;
 }
 
 void draw_row(const DirEntry& e, int x, int y) {
     std::string text(e.row_text(), 36);
     switch (e.kind()) {
-        case DirEntry::DIR: screen::draw_text(x, y, text.c_str(), DIR_TEXT, LIST_BG); break;
-        case DirEntry::PARENT: screen::draw_text(x, y, text.c_str(), PARENT_TEXT, LIST_BG); break;
-        case DirEntry::DIR_SELECTED: screen::draw_text(x, y, text.c_str(), DIR_TEXT, SELECTED_BG); break;
+        case DirEntry::DIR:
+            screen::draw_text(x, y, text.c_str(), DIR_TEXT, LIST_BG);
+            break;
+        case DirEntry::PARENT:
+            screen::draw_text(x, y, text.c_str(), PARENT_TEXT, LIST_BG);
+            break;
+        case DirEntry::DIR_SELECTED:
+            screen::draw_text(x, y, text.c_str(), DIR_TEXT, SELECTED_BG);
+            break;
         case DirEntry::FILE_SELECTED:
             screen::draw_text(x, y, text.c_str(), SELECTED_FILE_FG, SELECTED_BG);
             break;
-        default: screen::draw_text_raw(x, y, text.c_str()); break;
+        default:
+            screen::draw_text_raw(x, y, text.c_str());
+            break;
     }
 }
 
@@ -105,7 +121,8 @@ void draw_scrollbar(int p, int top_y, int length, int style) {
     screen::hide_pointer();
     screen::fill_rect(track, BLACK);
     screen::draw_sheet_rect(screen::sheet1, skin::s1::THUMB_TOP, skin::Point{x, top_y});
-    screen::draw_sheet_rect(screen::sheet1, skin::s1::THUMB_BOTTOM, skin::Point{x, top_y + length - end});
+    screen::draw_sheet_rect(screen::sheet1, skin::s1::THUMB_BOTTOM,
+                            skin::Point{x, top_y + length - end});
     draw_vline(x, top_y + end, length - 2 * end, LIGHT_IN);
     draw_vline(x + 6, top_y + end, length - 2 * end, DARK_IN);
     screen::fill_rect(x + 1, top_y + 1, 5, length - 2,
@@ -194,7 +211,9 @@ void reload(int p) {
 
 }  // namespace
 
-void reload_active_panel() { reload(active_panel); }
+void reload_active_panel() {
+    reload(active_panel);
+}
 
 void reload_other_panel() {
     reload(other_panel(active_panel));

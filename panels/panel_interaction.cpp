@@ -17,11 +17,17 @@ namespace {
 
 using screen::pointer;
 
-int last_row = 0;   // the row under the pointer at the last step of the last list click
+int last_row = 0;  // the row under the pointer at the last step of the last list click
 
-int raw_row() { return (pointer.mouse_y - 52) / 12; }
-int held_row() { return std::clamp(raw_row(), 0, ROWS - 1); }
-bool left_down() { return (pointer.mouse_buttons & 1) != 0; }
+int raw_row() {
+    return (pointer.mouse_y - 52) / 12;
+}
+int held_row() {
+    return std::clamp(raw_row(), 0, ROWS - 1);
+}
+bool left_down() {
+    return (pointer.mouse_buttons & 1) != 0;
+}
 
 // The rows and, when the top moved since it was last drawn, the scroll bar.
 void redraw_for_drag(int p) {
@@ -41,8 +47,10 @@ bool apply_mode(PanelState& s, int lo, int hi, bool select) {
     for (int row = lo; row <= hi; ++row) {
         DirEntry& e = s.at(s.top + row);
         char before = e.kind();
-        if (select) select_entry(e);
-        else unselect_entry(e);
+        if (select)
+            select_entry(e);
+        else
+            unselect_entry(e);
         changed = changed || e.kind() != before;
     }
     return changed;
@@ -97,7 +105,8 @@ void drag_thumb(int p) {
             last_y = y;
             screen::hide_pointer();
             draw_scrollbar(p, y, length, THUMB_PRESSED);
-            bool over_columns = p == 1 ? pointer.mouse_x < 294 : pointer.mouse_x >= 323 && pointer.mouse_x <= 628;
+            bool over_columns =
+                p == 1 ? pointer.mouse_x < 294 : pointer.mouse_x >= 323 && pointer.mouse_x <= 628;
             if (!over_columns) screen::draw_pointer();
             draw_entry_list(p, s.top);
             if (over_columns) screen::draw_pointer();
@@ -164,12 +173,19 @@ void track_click(int p) {
     screen::hide_pointer();
     compute_thumb(s.count, s.top);
     int steps = 0;
-    if (pointer.mouse_y < thumb_top) page_while_held(p, -ROWS, steps);
-    else if (pointer.mouse_y > thumb_top + thumb_length) page_while_held(p, ROWS, steps);
-    else drag_thumb(p);
+    if (pointer.mouse_y < thumb_top)
+        page_while_held(p, -ROWS, steps);
+    else if (pointer.mouse_y > thumb_top + thumb_length)
+        page_while_held(p, ROWS, steps);
+    else
+        drag_thumb(p);
 }
 
-void jump_to_first(int p, const ui::ButtonArt& button) { jump(p, true, button); }
-void jump_to_last(int p, const ui::ButtonArt& button) { jump(p, false, button); }
+void jump_to_first(int p, const ui::ButtonArt& button) {
+    jump(p, true, button);
+}
+void jump_to_last(int p, const ui::ButtonArt& button) {
+    jump(p, false, button);
+}
 
 }  // namespace panels

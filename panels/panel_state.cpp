@@ -10,7 +10,7 @@ namespace panels {
 DirEntry& PanelState::at(int i) {
     static DirEntry free_slot;
     if (i >= 0 && i < static_cast<int>(entries.size())) return entries[static_cast<size_t>(i)];
-    free_slot.clear();   // writes to it change nothing that anyone reads
+    free_slot.clear();  // writes to it change nothing that anyone reads
     return free_slot;
 }
 

@@ -18,9 +18,9 @@ struct PanelState {
     int64_t total_bytes = 0;
     int file_count = 0;
     int dir_count = 0;
-    int top = 0;                    // entry shown in the first row
+    int top = 0;  // entry shown in the first row
     int64_t free_bytes = 0;
-    int last_thumb_top = 12340;     // the top a drag selection last drew the scroll bar for
+    int last_thumb_top = 12340;  // the top a drag selection last drew the scroll bar for
 
     // Any index, inside the array or not: outside it reads as a free slot.
     DirEntry& at(int i);
@@ -28,12 +28,14 @@ struct PanelState {
 
 // Panel 1 is the left one, panel 2 the right one; index 0 is unused.
 inline PanelState panel[3];
-inline int active_panel = 0;   // none until start-up activates the left panel
+inline int active_panel = 0;  // none until start-up activates the left panel
 inline std::vector<DirEntry> sort_scratch;
 // Passes left in which a second click on the same row is a double click.
 inline int dclick_count = 0;
 
-inline int other_panel(int p) { return p == 1 ? 2 : 1; }
+inline int other_panel(int p) {
+    return p == 1 ? 2 : 1;
+}
 
 // Both entry arrays and the sorting scratch, max_DIR_size + 1 slots each; false when memory is
 // short.

@@ -11,7 +11,7 @@ namespace panels {
 void select_all(int p, const ui::ButtonArt& button);
 void select_none(int p, const ui::ButtonArt& button);
 void invert_selection(int p, const ui::ButtonArt& button);
-void select_by_pattern(const ui::ButtonArt& button);   // on the active panel
+void select_by_pattern(const ui::ButtonArt& button);  // on the active panel
 
 // The 8.3 pattern test: only '*' is a wildcard, with the particular rules of the part tests.
 bool match_name(const std::string& name, const std::string& pattern);

@@ -12,8 +12,8 @@ namespace platform {
 namespace {
 
 struct Keyboard {
-    std::deque<uint16_t> buffer;   // BIOS-style codes: scan code high, character low
-    int pending_scan = -1;         // second byte of a special key, not yet read
+    std::deque<uint16_t> buffer;  // BIOS-style codes: scan code high, character low
+    int pending_scan = -1;        // second byte of a special key, not yet read
 };
 
 Keyboard& keyboard() {
@@ -75,7 +75,9 @@ void keyboard_host_push(uint16_t code) {
     if (keyboard().buffer.size() < 15) keyboard().buffer.push_back(code);
 }
 
-int bios_buffer_room() { return 15 - static_cast<int>(keyboard().buffer.size()); }
+int bios_buffer_room() {
+    return 15 - static_cast<int>(keyboard().buffer.size());
+}
 
 void keyboard_clear() {
     keyboard().buffer.clear();

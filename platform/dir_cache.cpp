@@ -327,7 +327,6 @@ timespec directory_modified(const std::string& dir) {
     return stat(dir.c_str(), &st) == 0 ? st.st_mtim : timespec{};
 }
 
-
 namespace {
 
 // Whether the layer's own change is the only one since the listing was read.
@@ -378,9 +377,8 @@ void drop_entry(const std::string& dir, const std::string& host_name, const time
     timespec now{};
     Listing* listing = listing_changed_only_by_us(dir, before, now);
     if (!listing) return;
-    auto found = std::lower_bound(
-        listing->entries.begin(), listing->entries.end(), host_name,
-        [](const Entry& e, const std::string& n) { return e.name < n; });
+    auto found = std::lower_bound(listing->entries.begin(), listing->entries.end(), host_name,
+                                  [](const Entry& e, const std::string& n) { return e.name < n; });
     if (found == listing->entries.end() || found->name != host_name) {
         listing->racy = true;
         return;
@@ -394,9 +392,8 @@ void add_entry(const std::string& dir, const std::string& host_name, const times
     timespec now{};
     Listing* listing = listing_changed_only_by_us(dir, before, now);
     if (!listing) return;
-    auto at = std::lower_bound(
-        listing->entries.begin(), listing->entries.end(), host_name,
-        [](const Entry& e, const std::string& n) { return e.name < n; });
+    auto at = std::lower_bound(listing->entries.begin(), listing->entries.end(), host_name,
+                               [](const Entry& e, const std::string& n) { return e.name < n; });
     if (at != listing->entries.end() && at->name == host_name) {
         // Made again under a name removed before: it keeps its 8.3 name.
         at->removed = at->gone = false;

@@ -24,9 +24,9 @@ enum : uint8_t {
 
 // --- drives and current directories -------------------------------------------------
 // Drive letters are upper case 'A'..'Z'.
-int dos_select_drive(char letter);      // makes a drive current; 0 when accepted, -1 otherwise
-char dos_current_drive();               // letter of the current drive
-int dos_change_dir(const char* path);   // 0 or -1
+int dos_select_drive(char letter);     // makes a drive current; 0 when accepted, -1 otherwise
+char dos_current_drive();              // letter of the current drive
+int dos_change_dir(const char* path);  // 0 or -1
 // Full current directory of a drive ("C:\DIR"), drive letter first; 0 or -1.
 int dos_get_current_dir(char letter, std::string& out);
 // Host path <-> DOS path of the drive mapping; false when no drive holds the path.
@@ -35,13 +35,13 @@ bool host_path_from_dos(const std::string& dos_path, std::string& out);
 
 // --- files ---------------------------------------------------------------------------
 enum OpenMode { OPEN_READ = 0, OPEN_WRITE = 1, OPEN_READ_WRITE = 2 };
-int dos_open(const char* path, OpenMode mode);   // handle >= 0, or -1
-int dos_create(const char* path);                // create or truncate for writing; handle or -1
+int dos_open(const char* path, OpenMode mode);  // handle >= 0, or -1
+int dos_create(const char* path);               // create or truncate for writing; handle or -1
 int64_t dos_read(int handle, void* buffer, size_t count);         // bytes read, -1 on error
 int64_t dos_write(int handle, const void* buffer, size_t count);  // bytes written, -1 on error
 enum SeekFrom { SEEK_FROM_START = 0, SEEK_FROM_CURRENT = 1, SEEK_FROM_END = 2 };
 int64_t dos_seek(int handle, int64_t offset, SeekFrom from);  // new position, -1 on error
-int dos_close(int handle);                                     // 0 or -1
+int dos_close(int handle);                                    // 0 or -1
 // Moves up to `count` bytes from the position of `from` to that of `to`: in the host's kernel
 // where it can, else through `buffer` (room for `count` bytes). Fewer only at the end of
 // `from`, 0 there. -1 on a failure, with `fault` naming the side that failed (what moved before
@@ -52,13 +52,13 @@ int64_t dos_transfer(int from, int to, void* buffer, size_t count, TransferFault
 // moving its position; -1 for an unknown handle.
 int64_t dos_opened_size(int handle);
 
-int dos_delete(const char* path);                   // 0 or -1
+int dos_delete(const char* path);  // 0 or -1
 // What dos_rename answers when the two names lie on different drives, or on different host file
 // systems of one drive (DOS error 11h, "not same device"): only a copy can get the file there.
 constexpr int DOS_NOT_SAME_DEVICE = -0x11;
-int dos_rename(const char* from, const char* to);   // 0, DOS_NOT_SAME_DEVICE or -1
-int dos_make_dir(const char* path);                 // 0 or -1
-int dos_remove_dir(const char* path);               // 0 or -1
+int dos_rename(const char* from, const char* to);               // 0, DOS_NOT_SAME_DEVICE or -1
+int dos_make_dir(const char* path);                             // 0 or -1
+int dos_remove_dir(const char* path);                           // 0 or -1
 int dos_get_attributes(const char* path, uint8_t& attributes);  // 0 or -1
 int dos_set_attributes(const char* path, uint8_t attributes);   // 0 or -1
 // Symbolic links as entries of their own: the target text of a link, and a new link (a name
@@ -86,18 +86,18 @@ bool dos_host_name_in(const char* dir, const std::string& name, std::string& hos
 // --- listings ------------------------------------------------------------------------
 struct FindData {
     uint8_t attributes = 0;
-    uint16_t time = 0;      // DOS time word
-    uint16_t date = 0;      // DOS date word
-    uint64_t size = 0;      // 0 for directories
-    char name[13] = {};     // 8.3 name, zero-terminated
-    int search = -1;        // private to the layer
+    uint16_t time = 0;   // DOS time word
+    uint16_t date = 0;   // DOS date word
+    uint64_t size = 0;   // 0 for directories
+    char name[13] = {};  // 8.3 name, zero-terminated
+    int search = -1;     // private to the layer
 };
 // Finds the first entry matching the pattern's last component (wildcards * and ?) whose
 // attributes fit the mask as DOS does (hidden, system, directory are included only when
 // asked for; ATTR_VOLUME alone asks for the volume label). 0 found, -1 none.
 int dos_find_first(const char* pattern, uint8_t attribute_mask, FindData& found);
-int dos_find_next(FindData& found);   // 0 found, -1 no more (the search is then closed)
-void dos_find_close(FindData& found); // releases a search that was not run to its end
+int dos_find_next(FindData& found);    // 0 found, -1 no more (the search is then closed)
+void dos_find_close(FindData& found);  // releases a search that was not run to its end
 
 // --- drives --------------------------------------------------------------------------
 struct DiskFree {
@@ -106,12 +106,12 @@ struct DiskFree {
     uint64_t free_clusters = 0;
     uint64_t total_clusters = 0;
 };
-int dos_disk_free(char letter, DiskFree& out);   // 0 or -1 (unready or unmapped drive)
+int dos_disk_free(char letter, DiskFree& out);  // 0 or -1 (unready or unmapped drive)
 // The free bytes of a drive for a write of `needed` bytes: the figure the host gave less than a
 // second ago, less what this layer wrote since, while that covers `needed`; else asked of the
 // host again. -1 when the drive cannot tell.
 int64_t dos_free_space(char letter, int64_t needed);
-int dos_version();                               // major version: 7
+int dos_version();  // major version: 7
 // BIOS disk verify of one sector; drive 0 = A, 1 = B. The status byte (AH): 0 ok, 80h time-out.
 int bios_disk_verify(int drive, int head, int cylinder, int sector, int count);
 
@@ -145,7 +145,7 @@ void dos_flush_cache();
 // last seen: the layer's own changes keep its listing current, and a change by another program
 // shows once the last one ends. Nested ones share the outermost's span.
 class DirectoryTrust {
-public:
+  public:
     DirectoryTrust();
     ~DirectoryTrust();
     DirectoryTrust(const DirectoryTrust&) = delete;

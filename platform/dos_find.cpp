@@ -101,7 +101,8 @@ bool next_match(Search& s, FindData& out) {
     while (s.position < l.entries.size()) {
         const Entry& e = l.entries[s.position++];
         if (s.exact) s.position = l.entries.size();
-        if (e.gone || e.removed || e.short_name.empty() || !fits_mask(e.attributes, s.mask)) continue;
+        if (e.gone || e.removed || e.short_name.empty() || !fits_mask(e.attributes, s.mask))
+            continue;
         if (s.exact ? &e != s.target : !match_short_pattern(s.pattern, e.short_name)) continue;
         fill(out, e.attributes, e.date, e.time, e.size, e.short_name);
         s.last_long_name = e.name;

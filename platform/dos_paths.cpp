@@ -144,8 +144,7 @@ bool resolve(const char* path, DosPath& out, bool last_may_be_new) {
     out.drive = split.drive;
     out.read_only = d->read_only;
     if (!split.absolute) out.parts = d->cwd;
-    if (!walk(d->root, out.parts, split.parts, last_may_be_new, out.exists, out.host))
-        return false;
+    if (!walk(d->root, out.parts, split.parts, last_may_be_new, out.exists, out.host)) return false;
     if (out.parts.size() <= 1) {
         out.parent = join_host_path(d->root, {});
     } else {

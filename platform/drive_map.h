@@ -25,7 +25,7 @@ struct Drive {
 struct DriveTable {
     std::array<Drive, 26> drives;
     char current = 'C';
-    std::string removed;  // default letters that the mapping took away
+    std::string removed;   // default letters that the mapping took away
     std::string followed;  // the host directory the process was last pointed at
 };
 

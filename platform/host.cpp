@@ -5,7 +5,7 @@ namespace {
 
 // Serves unit tests: frames pass at once and the console has no keys.
 class NullHost final : public Host {
-public:
+  public:
     void frame() override {}
     void poll(Poll) override {}
     uint16_t console_key() override { return 0x011B; }
@@ -19,7 +19,11 @@ std::unique_ptr<Host>& installed() {
 
 }  // namespace
 
-Host& host() { return *installed(); }
-void set_host(std::unique_ptr<Host> h) { installed() = std::move(h); }
+Host& host() {
+    return *installed();
+}
+void set_host(std::unique_ptr<Host> h) {
+    installed() = std::move(h);
+}
 
 }  // namespace platform

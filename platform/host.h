@@ -8,7 +8,7 @@
 namespace platform {
 
 class Host {
-public:
+  public:
     virtual ~Host() = default;
     // A retrace wait: returns once the next frame has been shown; input is taken.
     virtual void frame() = 0;

@@ -10,8 +10,8 @@ int lfn_delete_file(const char* path);
 // the alias is empty when the long name is itself a valid 8.3 name. Search handle >= 0 or -1;
 // on failure the outputs are untouched.
 int lfn_find_names(const char* pattern, char* long_out, char* short_out);
-int lfn_find_close(int handle);   // 0 closed
+int lfn_find_close(int handle);                              // 0 closed
 int lfn_rename(const char* old_name, const char* new_name);  // as dos_rename
-int lfn_probe();   // 0 long names supported, -1 not supported
+int lfn_probe();  // 0 long names supported, -1 not supported
 
 }  // namespace platform

@@ -10,9 +10,9 @@ namespace platform {
 namespace {
 
 struct MouseDriver {
-    long mickeys_h = 0, mickeys_v = 0;   // not yet read by function 0Bh
+    long mickeys_h = 0, mickeys_v = 0;  // not yet read by function 0Bh
     int buttons = 0;
-    int x = 0, y = 0;                    // the driver's own position (unused by the system)
+    int x = 0, y = 0;  // the driver's own position (unused by the system)
     int min_x = 0, max_x = 639, min_y = 0, max_y = 199;
     int ratio_h = 8, ratio_v = 16;
     int sens_h = 50, sens_v = 50, threshold = 50;
@@ -95,7 +95,9 @@ void mouse_host_motion(int dx_pixels, int dy_pixels) {
     d.y = std::clamp(d.y + dy_pixels, d.min_y, d.max_y);
 }
 
-void mouse_host_buttons(int buttons) { driver().buttons = buttons; }
+void mouse_host_buttons(int buttons) {
+    driver().buttons = buttons;
+}
 
 void mouse_host_mickeys(int h, int v) {
     driver().mickeys_h += h;

@@ -9,11 +9,11 @@ namespace platform {
 int mouse_reset();
 // Function 3: button word (bit 0 left, bit 1 right, bit 2 middle) and the driver position.
 void mouse_status(int& buttons, int& x, int& y);
-void mouse_horizontal_range(int min, int max);   // function 7
-void mouse_vertical_range(int min, int max);     // function 8
+void mouse_horizontal_range(int min, int max);  // function 7
+void mouse_vertical_range(int min, int max);    // function 8
 // Function 0Bh: mickeys moved since the last call.
 void mouse_read_motion(int16_t& h, int16_t& v);
-void mouse_set_mickey_ratio(int h, int v);       // function 0Fh
+void mouse_set_mickey_ratio(int h, int v);                   // function 0Fh
 void mouse_set_sensitivity(int h, int v, int threshold);     // function 1Ah
 void mouse_get_sensitivity(int& h, int& v, int& threshold);  // function 1Bh
 void mouse_get_mickey_ratio(int& h, int& v);

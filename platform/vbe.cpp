@@ -59,11 +59,14 @@ void vbe_configure(const CardConfig& config) {
     card().config = config;
     card();
 }
-const CardConfig& vbe_config() { return card().config; }
+const CardConfig& vbe_config() {
+    return card().config;
+}
 
 uint16_t vbe_controller_info(uint8_t* block) {
     const Card& c = card();
-    if (!c.config.vbe_present) return 0x014F;  // the call is not answered: the block stays as it was
+    if (!c.config.vbe_present)
+        return 0x014F;  // the call is not answered: the block stays as it was
     std::memcpy(block, "VESA", 4);
     put16(block + 4, 0x0102);
     put16(block + 18, static_cast<uint16_t>(c.config.video_kb / 64));
@@ -73,17 +76,17 @@ uint16_t vbe_controller_info(uint8_t* block) {
 uint16_t vbe_mode_info(uint16_t mode, uint8_t* block) {
     const Card& c = card();
     if (!c.config.vbe_present || !c.config.mode_101h || mode != MODE_640x480x256) return 0x014F;
-    put16(block + 0, 0x009B);              // ModeAttributes: supported, colour, graphics
-    block[2] = 0x07;                       // WinAAttributes: relocatable, readable, writable
+    put16(block + 0, 0x009B);  // ModeAttributes: supported, colour, graphics
+    block[2] = 0x07;           // WinAAttributes: relocatable, readable, writable
     block[3] = c.config.window_b ? 0x03 : 0x00;
-    put16(block + 4, 64);                  // WinGranularity in KB
-    put16(block + 6, 64);                  // WinSize in KB
-    put16(block + 8, 0xA000);              // WinASegment
+    put16(block + 4, 64);      // WinGranularity in KB
+    put16(block + 6, 64);      // WinSize in KB
+    put16(block + 8, 0xA000);  // WinASegment
     put16(block + 10, c.config.window_b ? 0xB000 : 0);
-    put16(block + 16, 640);                // BytesPerScanLine
+    put16(block + 16, 640);  // BytesPerScanLine
     put16(block + 18, 640);
     put16(block + 20, 480);
-    block[25] = 8;                         // BitsPerPixel
+    block[25] = 8;  // BitsPerPixel
     return VBE_OK;
 }
 
@@ -111,11 +114,19 @@ uint8_t* vbe_window_base(int window) {
     return c.memory.data() + static_cast<size_t>(c.position[window & 1]) * WINDOW_BYTES;
 }
 
-long vbe_window_selections() { return card().selections; }
-void vbe_reset_window_selections() { card().selections = 0; }
+long vbe_window_selections() {
+    return card().selections;
+}
+void vbe_reset_window_selections() {
+    card().selections = 0;
+}
 
-uint8_t* video_memory() { return card().memory.data(); }
-bool graphics_mode_active() { return card().graphics; }
+uint8_t* video_memory() {
+    return card().memory.data();
+}
+bool graphics_mode_active() {
+    return card().graphics;
+}
 
 void vga_set_dac(uint8_t index, uint8_t r6, uint8_t g6, uint8_t b6) {
     uint8_t* e = card().dac[index];
@@ -131,7 +142,9 @@ void vga_get_dac(uint8_t index, uint8_t& r6, uint8_t& g6, uint8_t& b6) {
     b6 = e[2];
 }
 
-void vga_wait_retrace() { host().frame(); }
+void vga_wait_retrace() {
+    host().frame();
+}
 
 void bios_set_text_mode() {
     card().graphics = false;

@@ -11,7 +11,7 @@ struct CardConfig {
     bool vbe_present = true;
     bool mode_101h = true;
     int video_kb = 1024;
-    bool window_b = false;   // a second, readable window at segment B000h
+    bool window_b = false;  // a second, readable window at segment B000h
 };
 void vbe_configure(const CardConfig& config);
 const CardConfig& vbe_config();
@@ -39,7 +39,9 @@ bool graphics_mode_active();
 void vga_set_dac(uint8_t index, uint8_t r6, uint8_t g6, uint8_t b6);
 void vga_get_dac(uint8_t index, uint8_t& r6, uint8_t& g6, uint8_t& b6);
 // 8-bit value shown for a 6-bit component.
-inline uint8_t dac_to_8bit(uint8_t v) { return static_cast<uint8_t>((v << 2) | (v >> 4)); }
+inline uint8_t dac_to_8bit(uint8_t v) {
+    return static_cast<uint8_t>((v << 2) | (v >> 4));
+}
 
 // Returns when the next frame has been shown.
 void vga_wait_retrace();

@@ -10,7 +10,9 @@ namespace {
 
 constexpr uint16_t MODE_101H = 0x101;
 
-int read16(const uint8_t* p) { return p[0] | p[1] << 8; }
+int read16(const uint8_t* p) {
+    return p[0] | p[1] << 8;
+}
 
 uint8_t* window_address(int window, int offset, int position) {
     return platform::vbe_window_base(window) + (offset - position * display.win_granularity);
@@ -18,9 +20,15 @@ uint8_t* window_address(int window, int offset, int position) {
 
 void move_bytes(uint8_t* screen, uint8_t* buffer, int n, Transfer how, uint8_t colour) {
     switch (how) {
-        case Transfer::Write: std::memcpy(screen, buffer, n); break;
-        case Transfer::Read: std::memcpy(buffer, screen, n); break;
-        case Transfer::Fill: std::memset(screen, colour, n); break;
+        case Transfer::Write:
+            std::memcpy(screen, buffer, n);
+            break;
+        case Transfer::Read:
+            std::memcpy(buffer, screen, n);
+            break;
+        case Transfer::Fill:
+            std::memset(screen, colour, n);
+            break;
         case Transfer::WriteKeyed:
             for (int i = 0; i < n; ++i)
                 if (buffer[i]) screen[i] = buffer[i];
@@ -39,7 +47,7 @@ int query_display() {
 
 int query_mode() {
     uint8_t block[256] = {};
-    platform::vbe_mode_info(MODE_101H, block);   // a failed call leaves the block cleared
+    platform::vbe_mode_info(MODE_101H, block);  // a failed call leaves the block cleared
     display.mode_supported = block[0] & 1;
     for (int b = 0; b < 3; ++b) {
         display.winA_attributes[b] = (block[2] >> b) & 1;
@@ -82,7 +90,8 @@ void set_dac_entry(int index, uint8_t r, uint8_t g, uint8_t b) {
 }
 
 void upload_palette(const uint8_t* palette) {
-    for (int i = 0; i < 256; ++i) set_dac_entry(i, palette[i * 3], palette[i * 3 + 1], palette[i * 3 + 2]);
+    for (int i = 0; i < 256; ++i)
+        set_dac_entry(i, palette[i * 3], palette[i * 3 + 1], palette[i * 3 + 2]);
 }
 
 void transfer_rect(int x, int y, int w, int h, Transfer how, uint8_t* buffer, int pitch,
@@ -94,7 +103,7 @@ void transfer_rect(int x, int y, int w, int h, Transfer how, uint8_t* buffer, in
         int offset = (y + row) * SCREEN_W + x;
         int position = offset / gran;
         select_window(position);
-        int room = size - (offset - position * gran);   // bytes left in the window
+        int room = size - (offset - position * gran);  // bytes left in the window
         if (w <= room) {
             move_bytes(window_address(window, offset, position), src, w, how, colour);
             continue;

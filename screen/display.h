@@ -10,7 +10,7 @@ constexpr int SCREEN_BYTES = SCREEN_W * SCREEN_H;
 
 struct DisplayDescription {
     int mode_supported = 0;
-    int winA_attributes[3] = {0, 0, 0};   // relocatable, readable, writable
+    int winA_attributes[3] = {0, 0, 0};  // relocatable, readable, writable
     int winB_attributes[3] = {0, 0, 0};
     int win_granularity = 65536;
     int win_size = 65536;
@@ -21,8 +21,8 @@ inline DisplayDescription display;
 // The window position last programmed into the card; -1 until the first selection.
 inline int cached_window_position = -1;
 
-int query_display();   // video memory in KB, 0 without the display extension
-int query_mode();      // 0 when 640x480x256 is supported, -1 otherwise
+int query_display();  // video memory in KB, 0 without the display extension
+int query_mode();     // 0 when 640x480x256 is supported, -1 otherwise
 void set_display_mode();
 void select_window(int position);
 void show_full_sheet(const uint8_t* image);

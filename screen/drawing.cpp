@@ -23,18 +23,20 @@ int put_image(const uint8_t* source, int x, int y, int w, int h, int pitch) {
 
 int put_image_keyed(const uint8_t* sheet_source, int x, int y, int w, int h) {
     if (!clip(x, y, w, h)) return 1;
-    transfer_rect(x, y, w, h, Transfer::WriteKeyed, const_cast<uint8_t*>(sheet_source), SCREEN_W, 0);
+    transfer_rect(x, y, w, h, Transfer::WriteKeyed, const_cast<uint8_t*>(sheet_source), SCREEN_W,
+                  0);
     return 0;
 }
 
 int get_image(uint8_t* destination, int x, int y, int w, int h) {
-    int pitch = w;   // the buffer stays packed at the full width even when clipped
+    int pitch = w;  // the buffer stays packed at the full width even when clipped
     if (!clip(x, y, w, h)) return 1;
     transfer_rect(x, y, w, h, Transfer::Read, destination, pitch, 0);
     return 0;
 }
 
-void draw_sheet_rect(const std::vector<uint8_t>& sheet, int sx, int sy, int w, int h, int x, int y) {
+void draw_sheet_rect(const std::vector<uint8_t>& sheet, int sx, int sy, int w, int h, int x,
+                     int y) {
     put_image(sheet.data() + sy * SCREEN_W + sx, x, y, w, h, SCREEN_W);
 }
 
@@ -42,11 +44,14 @@ void draw_sheet_rect(const std::vector<uint8_t>& sheet, const skin::Rect& from, 
     draw_sheet_rect(sheet, from.x, from.y, from.w, from.h, to.x, to.y);
 }
 
-void draw_sheet_rect(const std::vector<uint8_t>& sheet, const skin::Rect& from, const skin::Rect& to) {
+void draw_sheet_rect(const std::vector<uint8_t>& sheet, const skin::Rect& from,
+                     const skin::Rect& to) {
     draw_sheet_rect(sheet, from, skin::Point{to.x, to.y});
 }
 
-void fill_rect(const skin::Rect& r, uint8_t colour) { fill_rect(r.x, r.y, r.w, r.h, colour); }
+void fill_rect(const skin::Rect& r, uint8_t colour) {
+    fill_rect(r.x, r.y, r.w, r.h, colour);
+}
 
 void fill_rect(int x, int y, int w, int h, uint8_t colour) {
     if (clip(x, y, w, h)) transfer_rect(x, y, w, h, Transfer::Fill, nullptr, 0, colour);

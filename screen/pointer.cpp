@@ -24,7 +24,9 @@ void wait_while(bool (*held)(int)) {
 
 }  // namespace
 
-bool mouse_present() { return platform::mouse_reset() != 0; }
+bool mouse_present() {
+    return platform::mouse_reset() != 0;
+}
 
 void mouse_save_driver_sensitivity() {
     platform::mouse_get_sensitivity(pointer.saved_sensitivity_h, pointer.saved_sensitivity_v,
@@ -64,11 +66,14 @@ void poll_mouse() {
 }
 
 void draw_pointer() {
-    if (pointer.pointer_hidden == 0) restore_background();
-    else pointer.pointer_hidden = 0;
-    get_image(pointer.pointer_save.data(), pointer.mouse_x, pointer.mouse_y, POINTER_SIZE, POINTER_SIZE);
-    put_image_keyed(sheet_at(sheet1, skin::s1::POINTER.x, skin::s1::POINTER.y), pointer.mouse_x, pointer.mouse_y, POINTER_SIZE,
-                    POINTER_SIZE);
+    if (pointer.pointer_hidden == 0)
+        restore_background();
+    else
+        pointer.pointer_hidden = 0;
+    get_image(pointer.pointer_save.data(), pointer.mouse_x, pointer.mouse_y, POINTER_SIZE,
+              POINTER_SIZE);
+    put_image_keyed(sheet_at(sheet1, skin::s1::POINTER.x, skin::s1::POINTER.y), pointer.mouse_x,
+                    pointer.mouse_y, POINTER_SIZE, POINTER_SIZE);
     pointer.pointer_x = pointer.mouse_x;
     pointer.pointer_y = pointer.mouse_y;
 }
@@ -114,6 +119,8 @@ void reset_pointer() {
 
 namespace screen {
 
-void wait_frame() { platform::vga_wait_retrace(); }
+void wait_frame() {
+    platform::vga_wait_retrace();
+}
 
 }  // namespace screen

@@ -8,10 +8,10 @@ namespace screen {
 
 struct PointerState {
     int mouse_x = 0, mouse_y = 0;
-    int mouse_buttons = 0;           // 0 none, 1 left, 2 right, 3 both
+    int mouse_buttons = 0;  // 0 none, 1 left, 2 right, 3 both
     int pointer_hidden = 1;
     int pointer_x = 0, pointer_y = 0;
-    std::array<uint8_t, 400> pointer_save{};   // the 16x16 background under the pointer
+    std::array<uint8_t, 400> pointer_save{};  // the 16x16 background under the pointer
     int retrace_toggle = 0;
     int saved_sensitivity_h = 0, saved_sensitivity_v = 0, saved_threshold = 0;
 };

@@ -114,7 +114,9 @@ void draw_text(int x, int y, const char* text, uint8_t foreground, uint8_t backg
     draw(x, y, text, true, foreground, background);
 }
 
-void draw_text_raw(int x, int y, const char* text) { draw(x, y, text, false, 0, 0); }
+void draw_text_raw(int x, int y, const char* text) {
+    draw(x, y, text, false, 0, 0);
+}
 
 void render_text_line(int n, const char* text, uint8_t* destination) {
     render(text, destination + 12 * n * SCREEN_W, false, 0, 0);

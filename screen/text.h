@@ -9,8 +9,8 @@
 namespace screen {
 
 constexpr int MAX_TEXT_CELLS = 79;
-constexpr uint8_t CARET_CODE = 128;        // the text entry's caret
-constexpr uint8_t SUBSTITUTE_CODE = 158;   // drawn for codes the font lacks
+constexpr uint8_t CARET_CODE = 128;       // the text entry's caret
+constexpr uint8_t SUBSTITUTE_CODE = 158;  // drawn for codes the font lacks
 
 // The font codes of a UTF-8 text (a host name, or a message naming one), one code a character:
 // ASCII as it is, other characters as their code-page-437 code, and the substitute code for

@@ -69,7 +69,6 @@ void tick_mark(Canvas& c, int x, int y) {
     fill(c, {x + 9, y + 1, 1, 2}, col::GREEN_LIGHT);
 }
 
-
 void multi_arrow_button(Canvas& c, Rect r, Dir d, int n, bool pressed) {
     fill(c, r, pressed ? col::FACE_DARK : col::FACE);
     if (pressed)
@@ -86,6 +85,8 @@ void multi_arrow_button(Canvas& c, Rect r, Dir d, int n, bool pressed) {
     }
 }
 
-void arrow_button(Canvas& c, Rect r, Dir d, bool pressed) { multi_arrow_button(c, r, d, 1, pressed); }
+void arrow_button(Canvas& c, Rect r, Dir d, bool pressed) {
+    multi_arrow_button(c, r, d, 1, pressed);
+}
 
 }  // namespace skin

@@ -14,16 +14,16 @@ struct SavedRect {
     int x, y, w, h;
     size_t offset = 0;
 };
-SavedRect save_rect(int x, int y, int w, int h, size_t offset = 0);   // hides the pointer first
+SavedRect save_rect(int x, int y, int w, int h, size_t offset = 0);  // hides the pointer first
 inline SavedRect save_rect(const skin::Rect& r, size_t offset = 0) {
     return save_rect(r.x, r.y, r.w, r.h, offset);
 }
-void restore_rect(const SavedRect& r);                                  // hides the pointer first
+void restore_rect(const SavedRect& r);  // hides the pointer first
 
 // What one pass saw after polling the mouse.
 struct DialogPass {
-    int hit;       // the dialog's hot region under the pointer, 0 for none
-    int buttons;   // the mouse button state
+    int hit;      // the dialog's hot region under the pointer, 0 for none
+    int buttons;  // the mouse button state
 };
 
 // One pass: poll the mouse, wait for the retrace, draw the pointer, hit-test the table.
@@ -42,7 +42,8 @@ int modal_loop(const HotRegion* table, Keys&& keys, Step&& step) {
 }
 template <class Step>
 int modal_loop(const HotRegion* table, Step&& step) {
-    return modal_loop(table, [] { return -1; }, std::forward<Step>(step));
+    return modal_loop(
+        table, [] { return -1; }, std::forward<Step>(step));
 }
 
 // A table without regions, for dialogs that any click closes.

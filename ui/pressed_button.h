@@ -12,11 +12,11 @@ namespace ui {
 // A button on the screen and its two pictures. Overlays (the command grid's and the dialogs'
 // frames) are drawn keyed; dedicated pressed pictures opaque.
 struct ButtonArt {
-    skin::Rect at;                      // the button on the screen
-    skin::Rect pressed;                 // its pressed picture
+    skin::Rect at;       // the button on the screen
+    skin::Rect pressed;  // its pressed picture
     bool keyed = false;
     const screen::SkinSheet* pressed_sheet = &screen::sheet1;
-    skin::Point released{-1, -1};       // its released picture in sheet 1; none: sheet 1 at `at`
+    skin::Point released{-1, -1};  // its released picture in sheet 1; none: sheet 1 at `at`
 };
 
 // A button of the command grid: the keyed frame (the last column's is a pixel wider).

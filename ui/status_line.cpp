@@ -22,23 +22,31 @@ void wipe_status_line() {
     screen::fill_rect(skin::place::STATUS_LINE, FACE);
 }
 
-void status_text(const char* text) { status_text_at(TEXT_X, text); }
+void status_text(const char* text) {
+    status_text_at(TEXT_X, text);
+}
 
 void status_text_at(int x, const char* text) {
     screen::hide_pointer();
     screen::draw_text(x, TEXT_Y, screen::font_codes(text).c_str(), TEXT_COLOUR, FACE);
 }
 
-int idle_passes() { return idle_count; }
+int idle_passes() {
+    return idle_count;
+}
 
-void restart_idle_count() { idle_count = 0; }
+void restart_idle_count() {
+    idle_count = 0;
+}
 
 int count_idle_pass() {
     if (idle_count < std::numeric_limits<int>::max()) ++idle_count;
     return idle_count;
 }
 
-bool escape_pressed() { return platform::key_waiting() && platform::read_key_byte() == 27; }
+bool escape_pressed() {
+    return platform::key_waiting() && platform::read_key_byte() == 27;
+}
 
 void status_message(const char* text) {
     wipe_status_line();

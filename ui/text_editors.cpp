@@ -7,10 +7,14 @@
 namespace ui {
 namespace {
 
-bool in(int c, int lo, int hi) { return c >= lo && c <= hi; }
+bool in(int c, int lo, int hi) {
+    return c >= lo && c <= hi;
+}
 
 // Characters both editors take besides their own extras.
-bool name_sign(int c) { return in(c, 0x21, 0x29) || in(c, 0x2B, 0x2D) || in(c, 0x7B, 0x7E); }
+bool name_sign(int c) {
+    return in(c, 0x21, 0x29) || in(c, 0x2B, 0x2D) || in(c, 0x7B, 0x7E);
+}
 
 }  // namespace
 
@@ -88,7 +92,8 @@ void LongNameEditor::key(uint16_t peeked, int byte) {
         if (chars > 0 && caret > 0) erase(--caret);
         return;
     }
-    bool takes = byte == '*' || byte == '.' || byte == ' ' || in(byte, 0x30, 0x7A) || name_sign(byte);
+    bool takes =
+        byte == '*' || byte == '.' || byte == ' ' || in(byte, 0x30, 0x7A) || name_sign(byte);
     bool room = chars < MAX_LENGTH && static_cast<int>(text.size()) < MAX_BYTES;
     if (takes && room) text.insert(at(caret++), 1, static_cast<char>(byte));
 }

@@ -10,7 +10,7 @@ namespace ui {
 struct AppendingEditor {
     std::string text;
     bool dot = false;
-    int dot_index = 0;   // just after the dot, 0 without one
+    int dot_index = 0;  // just after the dot, 0 without one
 
     void start(const std::string& initial);
     void key(int c);
@@ -45,7 +45,10 @@ struct LongNameEditor {
 
 // BIOS codes of the grey keys the name dialog looks for.
 enum : uint16_t {
-    GREY_HOME = 0x47E0, GREY_END = 0x4FE0, GREY_LEFT = 0x4BE0, GREY_RIGHT = 0x4DE0,
+    GREY_HOME = 0x47E0,
+    GREY_END = 0x4FE0,
+    GREY_LEFT = 0x4BE0,
+    GREY_RIGHT = 0x4DE0,
     GREY_DELETE = 0x53E0,
 };
 

@@ -41,7 +41,8 @@ void draw_long_name_opening(const LongNameEditor& e) {
     draw_field_text(screen::font_codes(e.opening_text()));
     screen::wait_retrace();
     draw_caret_block(e.caret - e.first_visible);
-    if (e.more_left()) screen::draw_sheet_rect(screen::sheet1, skin::s1::MORE_LEFT, ENTRY_MORE_LEFT);
+    if (e.more_left())
+        screen::draw_sheet_rect(screen::sheet1, skin::s1::MORE_LEFT, ENTRY_MORE_LEFT);
 }
 
 void draw_long_name(LongNameEditor& e) {
@@ -49,14 +50,19 @@ void draw_long_name(LongNameEditor& e) {
     int column = e.scroll_to_caret();
     std::string window = screen::font_codes(e.window_text());
     const screen::PointerState& p = screen::pointer;
-    if (p.pointer_hidden == 0 && p.mouse_y > 153 && p.mouse_y < 181 && p.mouse_x > 284 && p.mouse_x < 415)
+    if (p.pointer_hidden == 0 && p.mouse_y > 153 && p.mouse_y < 181 && p.mouse_x > 284 &&
+        p.mouse_x < 415)
         screen::hide_pointer();
     screen::draw_text(TEXT_X, TEXT_Y, window.c_str(), TEXT_COLOUR, FIELD_COLOUR);
     screen::wait_retrace();
-    if (e.more_left()) screen::draw_sheet_rect(screen::sheet1, skin::s1::MORE_LEFT, ENTRY_MORE_LEFT);
-    else screen::fill_rect(ENTRY_MORE_LEFT, skin::col::FACE);
-    if (e.more_right()) screen::draw_sheet_rect(screen::sheet1, skin::s1::MORE_RIGHT, ENTRY_MORE_RIGHT);
-    else screen::fill_rect(ENTRY_MORE_RIGHT, skin::col::FACE);
+    if (e.more_left())
+        screen::draw_sheet_rect(screen::sheet1, skin::s1::MORE_LEFT, ENTRY_MORE_LEFT);
+    else
+        screen::fill_rect(ENTRY_MORE_LEFT, skin::col::FACE);
+    if (e.more_right())
+        screen::draw_sheet_rect(screen::sheet1, skin::s1::MORE_RIGHT, ENTRY_MORE_RIGHT);
+    else
+        screen::fill_rect(ENTRY_MORE_RIGHT, skin::col::FACE);
     draw_caret_block(column);
 }
 

@@ -23,7 +23,7 @@ enum class KeyReading { Plain, NameDialog };
 
 struct EntryAnswer {
     bool accepted = false;
-    bool escaped = false;   // cancelled with the Escape key (COPY AS ends there)
+    bool escaped = false;  // cancelled with the Escape key (COPY AS ends there)
     std::string text;
 };
 

@@ -26,7 +26,8 @@ void save_screen() {
 void restore_screen() {
     screen::set_display_mode();
     screen::upload_palette(screen::palette.data());
-    screen::put_image(work_buffer.data(), 0, 0, screen::SCREEN_W, screen::SCREEN_H, screen::SCREEN_W);
+    screen::put_image(work_buffer.data(), 0, 0, screen::SCREEN_W, screen::SCREEN_H,
+                      screen::SCREEN_W);
 }
 
 }  // namespace ui

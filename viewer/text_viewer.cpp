@@ -3,6 +3,8 @@
 namespace viewer {
 
 // Placeholder until the viewer is built: nothing is shown.
-ViewResult view_text_file(const std::string&) { return ViewResult::cannot_open; }
+ViewResult view_text_file(const std::string&) {
+    return ViewResult::cannot_open;
+}
 
 }  // namespace viewer

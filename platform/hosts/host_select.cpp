@@ -1,9 +1,10 @@
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
-#include <unistd.h>
 
 #include "platform/host.h"
 #include "platform/hosts/headless/headless_host.h"
@@ -29,8 +30,8 @@ bool install_headless() {
         }
         text.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
     }
-    set_host(std::make_unique<headless::HeadlessHost>(headless::parse_script(text),
-                                                      own_executable()));
+    set_host(
+        std::make_unique<headless::HeadlessHost>(headless::parse_script(text), own_executable()));
     return true;
 }
 

@@ -24,6 +24,8 @@ std::vector<uint8_t> current_picture_rgb() {
     return rgb;
 }
 
-const uint8_t* current_picture_indices() { return video_memory(); }
+const uint8_t* current_picture_indices() {
+    return video_memory();
+}
 
 }  // namespace platform

@@ -13,7 +13,9 @@ namespace {
 constexpr int W = 640, H = 480;
 constexpr uint8_t CELL_BACKGROUND = 21;
 // Caret and substitute dot are drawn by the system, never as text to be read.
-bool readable_code(int c) { return c != 128 && c != 158; }
+bool readable_code(int c) {
+    return c != 128 && c != 158;
+}
 
 }  // namespace
 
@@ -25,7 +27,7 @@ ScreenText::ScreenText(const uint8_t* sheet1) {
         for (int r = 0; r < 12; ++r)
             for (int b = 0; b < 8; ++b)
                 if (sheet1[(sy + r) * W + sx + b] != CELL_BACKGROUND) m[r] |= 1 << b;
-        bool known = false;   // the first code with a shape wins (the blank before 255's twin)
+        bool known = false;  // the first code with a shape wins (the blank before 255's twin)
         for (const auto& g : glyphs_) known = known || g.first == m;
         if (!known) glyphs_.emplace_back(m, c);
     }
@@ -38,9 +40,12 @@ int ScreenText::recognise(const uint8_t* picture, long long x, long long y) cons
         for (int b = 0; b < 8; ++b) {
             int v = picture[(y + r) * W + x + b];
             if (v == colours[0] || v == colours[1]) continue;
-            if (colours[0] < 0) colours[0] = v;
-            else if (colours[1] < 0) colours[1] = v;
-            else return -1;   // three colours: not a cell of text
+            if (colours[0] < 0)
+                colours[0] = v;
+            else if (colours[1] < 0)
+                colours[1] = v;
+            else
+                return -1;  // three colours: not a cell of text
         }
     if (colours[1] < 0) return ' ';
     // Try each colour as the strokes; a shape and its inverse (half blocks) read as the one
@@ -52,8 +57,10 @@ int ScreenText::recognise(const uint8_t* picture, long long x, long long y) cons
         int background_pixels = 0;
         for (int r = 0; r < 12; ++r)
             for (int b = 0; b < 8; ++b) {
-                if (picture[(y + r) * W + x + b] == fg) m[r] |= 1 << b;
-                else ++background_pixels;
+                if (picture[(y + r) * W + x + b] == fg)
+                    m[r] |= 1 << b;
+                else
+                    ++background_pixels;
             }
         for (const auto& g : glyphs_)
             if (g.first == m && background_pixels > best_background) {
@@ -75,7 +82,8 @@ std::string ScreenText::read(const uint8_t* picture, int x, int y, int n) const 
 
 std::vector<uint8_t> load_sheet1_from(const std::string& exe_path) {
     std::ifstream f(exe_path, std::ios::binary);
-    std::vector<uint8_t> data((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    std::vector<uint8_t> data((std::istreambuf_iterator<char>(f)),
+                              std::istreambuf_iterator<char>());
     if (data.size() < static_cast<size_t>(skin::SHEET1_DISTANCE)) return {};
     std::vector<uint8_t> sheet(W * H, 0);
     size_t start = data.size() - skin::SHEET1_DISTANCE;

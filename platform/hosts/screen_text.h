@@ -9,7 +9,7 @@
 namespace platform {
 
 class ScreenText {
-public:
+  public:
     // The font is taken from a decoded sheet 1 (640x480 bytes): an 8x12 grid at (24,266), code c
     // in column (c - 30) % 30 and row (c - 30) / 30, colour 21 as the cell background.
     explicit ScreenText(const uint8_t* sheet1);
@@ -17,8 +17,8 @@ public:
     // and for a cell not wholly on the picture.
     std::string read(const uint8_t* picture, int x, int y, int n) const;
 
-private:
-    using Mask = std::array<uint16_t, 12>;   // one bit a pixel, 8 bits a row
+  private:
+    using Mask = std::array<uint16_t, 12>;  // one bit a pixel, 8 bits a row
     int recognise(const uint8_t* picture, long long x, long long y) const;
     std::vector<std::pair<Mask, int>> glyphs_;
 };

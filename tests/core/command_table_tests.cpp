@@ -29,14 +29,14 @@ TEST(CommandTable, GuardsStopTheirCommandsOnly) {
         {CMD_COPY, {true, false, false}, 'C', false},
         {CMD_COPY, {false, true, false}, 'C', false},
         {CMD_COPY, {false, false, true}, 'C', false},
-        {CMD_DELETE, {false, false, true}, 'C', true},     // no target needed
+        {CMD_DELETE, {false, false, true}, 'C', true},  // no target needed
         {CMD_DELETE, {false, true, false}, 'C', false},
         {CMD_ALL, {false, true, true}, 'C', true},
         {CMD_ALL, {true, false, false}, 'C', false},
-        {CMD_LEFT_LIST, {true, true, true}, 'C', true},    // the list judges E itself
+        {CMD_LEFT_LIST, {true, true, true}, 'C', true},  // the list judges E itself
         {CMD_SWAP, {true, true, true}, 'C', true},
         {CMD_MAKE_DIR, {true, false, false}, 'C', false},
-        {CMD_MAKE_DIR, {true, false, false}, 'A', true},   // an empty floppy may get one
+        {CMD_MAKE_DIR, {true, false, false}, 'A', true},  // an empty floppy may get one
         {CMD_MAKE_DIR, {true, false, false}, 'B', true},
         {CMD_MAKE_DIR, {false, true, true}, 'C', true},
     };

@@ -11,21 +11,21 @@ TEST(HitTest, MainTableAnswersInTableOrder) {
     struct Case {
         int x, y, id;
     } cases[] = {
-        {599, 17, CMD_RIGHT_PATH},      // the path line wins the shared column
+        {599, 17, CMD_RIGHT_PATH},  // the path line wins the shared column
         {599, 36, CMD_RIGHT_PATH},
         {600, 17, CMD_RIGHT_REFRESH},
         {598, 20, CMD_RIGHT_PATH},
         {0, 0, CMD_CLOSE_BOX},
         {16, 16, CMD_CLOSE_BOX},
-        {17, 5, CMD_NONE},              // the status line is no region
+        {17, 5, CMD_NONE},  // the status line is no region
         {356, 390, CMD_COPY},
         {357, 390, CMD_NONE},
         {358, 390, CMD_COPY_AS},
         {383, 390, CMD_COPY_AS},
         {639, 477, CMD_FORMAT},
         {639, 479, CMD_NONE},
-        {127, 470, CMD_NONE},           // the gap between grid columns
-        {0, 402, CMD_NONE},             // the gap between grid rows
+        {127, 470, CMD_NONE},  // the gap between grid columns
+        {0, 402, CMD_NONE},    // the gap between grid rows
         {2, 49, CMD_LEFT_LIST},
         {293, 354, CMD_LEFT_LIST},
         {296, 100, CMD_LEFT_SCROLL_BAR},

@@ -8,7 +8,6 @@
 
 #include <cstdlib>
 #include <ctime>
-#include <sys/stat.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -17,7 +16,9 @@ namespace fs = std::filesystem;
 
 namespace e2e {
 
-std::string build_dir() { return HALCYON_BUILD_DIR; }
+std::string build_dir() {
+    return HALCYON_BUILD_DIR;
+}
 
 std::vector<std::string> Result::reads() const {
     std::vector<std::string> out;
@@ -130,7 +131,8 @@ Result Sandbox::run(const std::string& script, int timeout_seconds) {
     Result r;
     char buf[4096];
     ssize_t n;
-    while ((n = read(out_pipe[0], buf, sizeof buf)) > 0) r.output.append(buf, static_cast<size_t>(n));
+    while ((n = read(out_pipe[0], buf, sizeof buf)) > 0)
+        r.output.append(buf, static_cast<size_t>(n));
     close(out_pipe[0]);
     int status = 0;
     waitpid(pid, &status, 0);

@@ -8,8 +8,8 @@
 namespace e2e {
 
 struct Result {
-    std::string output;   // standard output
-    int status = -1;      // exit status, or -1 when killed
+    std::string output;  // standard output
+    int status = -1;     // exit status, or -1 when killed
     // The text of each "read X Y: TEXT" line, in order.
     std::vector<std::string> reads() const;
     // The text read at (x,y), the last time it was read; "<none>" when it never was.
@@ -17,7 +17,7 @@ struct Result {
 };
 
 class Sandbox {
-public:
+  public:
     Sandbox();
     ~Sandbox();
     const std::string& root() const { return root_; }
@@ -32,14 +32,14 @@ public:
     // Where halcyon.exe runs from: the build directory, or a copy of the executable (with or
     // without a configuration file) inside the sandbox.
     void use_copied_exe(const std::string& name = "halcyon.exe", bool with_config = true);
-    void write_config(const std::string& text);   // HALCYON.CFG beside the copied executable
+    void write_config(const std::string& text);  // HALCYON.CFG beside the copied executable
 
-    std::map<std::string, std::string> env;   // extra environment for the run
-    std::string cwd;                           // host directory to start in (default: root/c)
+    std::map<std::string, std::string> env;  // extra environment for the run
+    std::string cwd;                         // host directory to start in (default: root/c)
 
     Result run(const std::string& script, int timeout_seconds = 60);
 
-private:
+  private:
     std::string root_;
     std::string exe_;
 };

@@ -10,9 +10,13 @@
 
 namespace {
 
-std::string row_y(int r) { return std::to_string(52 + 12 * r); }
+std::string row_y(int r) {
+    return std::to_string(52 + 12 * r);
+}
 // A script line reading row r of panel 1.
-std::string read_row(int r) { return "read 4 " + row_y(r) + " 36\n"; }
+std::string read_row(int r) {
+    return "read 4 " + row_y(r) + " 36\n";
+}
 const char* AWAY = "move 320 300\nwait 2\n";
 
 std::string row(const std::string& name, const std::string& date, const std::string& attrs,
@@ -64,8 +68,10 @@ TEST(Panels, DragSelectsASpanAndTheAnchorOnlyMovesDown) {
     e2e::Sandbox box;
     for (int i = 0; i < 10; ++i) box.write_file("c/f" + std::to_string(i), std::string(i, 'x'));
     // Press on row 3, drag to row 7, back up to row 5: rows 3 to 7 stay selected.
-    auto r = box.run("wait 3\nmove 100 93\ndown left\nwait 2\nmove 100 141\nwait 2\nmove 100 117\n"
-                     "wait 2\nup\nwait 3\n" + std::string(AWAY) + "read 207 357 4\nread 207 370 4\n");
+    auto r = box.run(
+        "wait 3\nmove 100 93\ndown left\nwait 2\nmove 100 141\nwait 2\nmove 100 117\n"
+        "wait 2\nup\nwait 3\n" +
+        std::string(AWAY) + "read 207 357 4\nread 207 370 4\n");
     EXPECT_EQ(r.read_at(207, 357), "5/0 ");
     EXPECT_EQ(r.read_at(207, 370), "25  ");
 }
@@ -76,7 +82,8 @@ TEST(Panels, DoubleClickEntersADirectoryAndDotDotComesBack) {
     box.write_file("c/TOOLS/x.txt", "12");
     auto r = box.run("wait 3\ndclick 100 57\nwait 5\n" + std::string(AWAY) +
                      "read 9 21 8\nread 4 52 36\nread 4 64 2\nread 4 76 36\n"
-                     "dclick 100 69\nwait 5\n" + AWAY + "read 9 21 8\nread 207 357 4\n");
+                     "dclick 100 69\nwait 5\n" +
+                     AWAY + "read 9 21 8\nread 207 357 4\n");
     auto reads = r.reads();
     ASSERT_EQ(reads.size(), 6u) << r.output;
     EXPECT_EQ(reads[0], "C:TOOLS ");
@@ -99,18 +106,20 @@ TEST(Panels, PagingAndThumbDragOnALongDirectory) {
     }
     // 60 entries: a thumb of 122 pixels. A click below it pages once; dragging it down to the
     // end of the track shows the last page.
-    auto r = box.run("wait 3\nclick 299 250\nwait 3\n" + std::string(AWAY) + "read 4 52 3\n"
-                     "move 299 200\ndown left\nwait 2\nmove 299 340\nwait 3\nup\nwait 3\n" + AWAY +
-                     "read 4 52 3\nclick 299 60\nwait 3\n" + AWAY + "read 4 52 3\n"
-                     "click 299 348\nwait 3\n" + AWAY + "read 4 52 3\nclick 299 40\nwait 3\n" + AWAY +
-                     "read 4 52 3\n");
+    auto r = box.run("wait 3\nclick 299 250\nwait 3\n" + std::string(AWAY) +
+                     "read 4 52 3\n"
+                     "move 299 200\ndown left\nwait 2\nmove 299 340\nwait 3\nup\nwait 3\n" +
+                     AWAY + "read 4 52 3\nclick 299 60\nwait 3\n" + AWAY +
+                     "read 4 52 3\n"
+                     "click 299 348\nwait 3\n" +
+                     AWAY + "read 4 52 3\nclick 299 40\nwait 3\n" + AWAY + "read 4 52 3\n");
     auto reads = r.reads();
     ASSERT_EQ(reads.size(), 5u) << r.output;
     EXPECT_EQ(reads[0], "f25");
     EXPECT_EQ(reads[1], "f35");
-    EXPECT_EQ(reads[2], "f10");   // a page up from the last page
-    EXPECT_EQ(reads[3], "f35");   // the bottom arrow: the last page
-    EXPECT_EQ(reads[4], "f00");   // the top arrow: the first page
+    EXPECT_EQ(reads[2], "f10");  // a page up from the last page
+    EXPECT_EQ(reads[3], "f35");  // the bottom arrow: the last page
+    EXPECT_EQ(reads[4], "f00");  // the top arrow: the first page
 }
 
 // From 764 entries on the formula alone would stop the thumb short of the last page.
@@ -134,14 +143,16 @@ TEST(Panels, ChangeDriveByKeyAndByArrowsAndTheErrorBox) {
     box.write_file("d/ONLY.TXT", "1");
     box.env["HALCYON_DRIVES"] = "C=" + box.root() + "/c;D=" + box.root() + "/d";
     std::string shot = box.root() + "/nodisk.png";
-    auto r = box.run("wait 3\nclick 60 390\nwait 3\nread 285 229 14\nkey A\nwait 5\nshot " + shot +
-                     "\nclick 250 235\nwait 3\nread 285 229 14\nclick 290 252\nwait 3\nread 285 229 14\n"
-                     "key d\nwait 5\n" + std::string(AWAY) + "read 9 21 2\nread 4 52 8\n");
+    auto r =
+        box.run("wait 3\nclick 60 390\nwait 3\nread 285 229 14\nkey A\nwait 5\nshot " + shot +
+                "\nclick 250 235\nwait 3\nread 285 229 14\nclick 290 252\nwait 3\nread 285 229 14\n"
+                "key d\nwait 5\n" +
+                std::string(AWAY) + "read 9 21 2\nread 4 52 8\n");
     auto reads = r.reads();
     ASSERT_EQ(reads.size(), 5u) << r.output;
     EXPECT_EQ(reads[0], "C: <UNLABELED>");
-    EXPECT_EQ(reads[1], "C: <UNLABELED>");   // back in the dialog after "No disk in drive!"
-    EXPECT_EQ(reads[2], "B: <NOT READY>");   // the lower arrow goes one drive down
+    EXPECT_EQ(reads[1], "C: <UNLABELED>");  // back in the dialog after "No disk in drive!"
+    EXPECT_EQ(reads[2], "B: <NOT READY>");  // the lower arrow goes one drive down
     EXPECT_EQ(reads[3], "D:");
     EXPECT_EQ(reads[4], "only.txt");
     EXPECT_TRUE(box.exists("nodisk.png"));
@@ -232,8 +243,10 @@ TEST(Panels, ClickOnTheEmptyListActivatesItWithoutSelecting) {
     box.env["HALCYON_DRIVES"] = "C=" + box.root() + "/c;E=" + box.root() + "/e";
     // The left panel goes to the empty drive E:, then the right panel is activated and a click
     // on the empty left list only makes it active again.
-    auto r = box.run("wait 3\nclick 60 390\nwait 3\nkey e\nwait 5\nclick 400 21\nwait 3\nclick 100 57\n"
-                     "wait 3\n" + std::string(AWAY) + "read 207 357 4\nread 542 357 4\n");
+    auto r = box.run(
+        "wait 3\nclick 60 390\nwait 3\nkey e\nwait 5\nclick 400 21\nwait 3\nclick 100 57\n"
+        "wait 3\n" +
+        std::string(AWAY) + "read 207 357 4\nread 542 357 4\n");
     EXPECT_EQ(r.read_at(207, 357), "0/0 ");
     EXPECT_EQ(r.read_at(542, 357), "0/0 ");
 }

@@ -10,15 +10,15 @@ namespace {
 
 const std::string WELCOME =
     "Welcome to Kestrel Manager v1.1!                       Run mode: Win95";
-const std::string READY =
-    "Status: Ready                                          Run mode: Win95";
+const std::string READY = "Status: Ready                                          Run mode: Win95";
 const std::string FAREWELL = "Thank You for using Kestrel Manager.\n";
 
 // Every helper declared absent, so start-up never pauses for a key.
 std::string quiet_config(const std::string& extra = "") {
     return "PKUNZIP=\"none\"\nPKZIP=\"none\"\nP_ARJ=\"none\"\nP_RAR=\"none\"\nP_LHA=\"none\"\n"
            "HEX_EDIT=\"none\"\nTEXT_EDIT=\"none\"\nRELABEL=\"none\"\nFORMAT=\"none\"\n"
-           "SHELL=\"none\"\n" + extra;
+           "SHELL=\"none\"\n" +
+           extra;
 }
 
 bool ends_with(const std::string& s, const std::string& tail) {
@@ -185,12 +185,15 @@ TEST(Startup, FatalPathsPrintTheirLines) {
         "VESA v1.2 compatible SVGA card required. (Min. 512KB video memory) \n"
         "If you have some older VGA card you may have VESA drivers in disk?\n"
         "If so, run them and try again...\n";
-    const std::string mouse = "Mouse required! If your mouse is connected, run it's mouse drivers.\n";
+    const std::string mouse =
+        "Mouse required! If your mouse is connected, run it's mouse drivers.\n";
     const FatalCase cases[] = {
         {"no mouse", {{"HALCYON_NO_MOUSE", "1"}}, mouse},
         {"no display extension", {{"HALCYON_NO_VBE", "1"}}, vesa},
         {"448 KB", {{"HALCYON_VIDEO_KB", "448"}}, vesa},
-        {"no mode", {{"HALCYON_NO_MODE", "1"}}, "VESA mode 640x480 with 256 colors not supported.\n"},
+        {"no mode",
+         {{"HALCYON_NO_MODE", "1"}},
+         "VESA mode 640x480 with 256 colors not supported.\n"},
         {"mouse before display", {{"HALCYON_NO_MOUSE", "1"}, {"HALCYON_NO_VBE", "1"}}, mouse},
     };
     for (const auto& c : cases) {
@@ -213,8 +216,9 @@ TEST(Startup, RenamedExecutableCannotFindItsSheets) {
     e2e::Sandbox box;
     box.use_copied_exe("kestrel.exe");
     auto r = box.run("wait 5\n");
-    EXPECT_TRUE(ends_with(r.output, "Required data file not found!\n"
-                                    "All data files should be in the same directory with EXE.\n"))
+    EXPECT_TRUE(ends_with(r.output,
+                          "Required data file not found!\n"
+                          "All data files should be in the same directory with EXE.\n"))
         << r.output;
 }
 

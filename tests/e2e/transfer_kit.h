@@ -48,7 +48,9 @@ inline std::string retyped(size_t old_length, const std::string& text) {
 }
 
 // Messages stay on the status line until they are read.
-inline void keep_messages(Sandbox& box) { use_settings(box, ""); }
+inline void keep_messages(Sandbox& box) {
+    use_settings(box, "");
+}
 
 // C: is <root>/c, D: is <root>/d (read-only when asked); the process starts in c/<start>.
 inline void drives(Sandbox& box, bool d_read_only = false, const std::string& start = "") {

@@ -53,7 +53,7 @@ struct Recorder : fileops::TreeHooks {
     bool level(const std::string& path, int depth) override {
         levels.push_back(path);
         max_depth = std::max(max_depth, depth);
-        return levels.size() < 10000;   // a runaway walk fails the test instead of hanging
+        return levels.size() < 10000;  // a runaway walk fails the test instead of hanging
     }
     Visit entry(const std::string& path, const platform::FindData& f, int) override {
         if (fileops::is_directory(f) && !fileops::is_link(f)) return Visit::Descend;

@@ -1,9 +1,10 @@
-#include <algorithm>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/time.h>
 #include <sys/xattr.h>
 #include <unistd.h>
+
+#include <algorithm>
 
 #include "dos_test_tree.h"
 #include "platform/dir_cache.h"
@@ -242,14 +243,14 @@ TEST_F(DosTree, FilesTheLayerMakesAndRemovesKeepTheListingAndTheAliasRules) {
         ASSERT_GE(h, 0);
         dos_close(h);
     }
-    int h = dos_create("C:\\WORK\\Long File Name 2.text");   // takes the next free number
+    int h = dos_create("C:\\WORK\\Long File Name 2.text");  // takes the next free number
     ASSERT_GE(h, 0);
     dos_close(h);
     for (int i = 0; i < 40; i += 2)
         ASSERT_EQ(dos_delete(("C:\\WORK\\F" + std::to_string(i) + ".TXT").c_str()), 0);
     EXPECT_EQ(directory_reads() - before, 0u);
     std::vector<std::string> names = list_names("C:\\WORK\\*.*");
-    EXPECT_EQ(names.size(), 24u);   // 22 files, "." and ".."
+    EXPECT_EQ(names.size(), 24u);  // 22 files, "." and ".."
     EXPECT_NE(std::find(names.begin(), names.end(), "LONGFI~2.TEX"), names.end());
     EXPECT_EQ(std::find(names.begin(), names.end(), "F0.TXT"), names.end());
     EXPECT_NE(std::find(names.begin(), names.end(), "F1.TXT"), names.end());

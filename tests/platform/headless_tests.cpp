@@ -18,11 +18,11 @@ TEST(Script, ClicksAndTypingExpandIntoBasicLines) {
     for (const auto& l : lines) ops.push_back(l.op);
     EXPECT_EQ(ops, (std::vector<Op>{Op::Move, Op::Down, Op::Wait, Op::Up, Op::Wait, Op::Key,
                                     Op::Key, Op::Key, Op::Key, Op::Key, Op::Read}));
-    EXPECT_EQ(lines[5].code, 0x1E61u);   // 'a'
-    EXPECT_EQ(lines[6].code, 0x3920u);   // the blank is typed too
-    EXPECT_EQ(lines[7].code, 0x3042u);   // 'B'
-    EXPECT_EQ(lines[8].code, 0x51E0u);   // grey PgDn
-    EXPECT_EQ(lines[9].code, 0x4800u);   // keypad 8 with Num Lock off
+    EXPECT_EQ(lines[5].code, 0x1E61u);  // 'a'
+    EXPECT_EQ(lines[6].code, 0x3920u);  // the blank is typed too
+    EXPECT_EQ(lines[7].code, 0x3042u);  // 'B'
+    EXPECT_EQ(lines[8].code, 0x51E0u);  // grey PgDn
+    EXPECT_EQ(lines[9].code, 0x4800u);  // keypad 8 with Num Lock off
     EXPECT_EQ(lines[10].c, 70);
 }
 
@@ -30,7 +30,7 @@ TEST(KeyCodes, UsLayoutCharactersAndNamedKeys) {
     struct Case {
         const char* name;
         uint16_t code;
-    } cases[] = {{"Enter", 0x1C0D}, {"Esc", 0x011B}, {"r", 0x1372}, {"R", 0x1352},
+    } cases[] = {{"Enter", 0x1C0D}, {"Esc", 0x011B}, {"r", 0x1372},   {"R", 0x1352},
                  {"?", 0x353F},     {"Ins", 0x52E0}, {"F10", 0x4400}, {"Nope", 0}};
     for (const auto& c : cases) EXPECT_EQ(platform::key_code_for_name(c.name), c.code) << c.name;
 }
@@ -64,9 +64,9 @@ TEST(ScreenText, ReadsGlyphsInAnyTwoColours) {
     draw(picture, sheet, 100, 50, 'H', 47, 32);
     draw(picture, sheet, 108, 50, 'i', 200, 3);
     draw(picture, sheet, 116, 50, ' ', 47, 32);
-    draw(picture, sheet, 124, 50, 0x82, 5, 21);   // é
+    draw(picture, sheet, 124, 50, 0x82, 5, 21);  // é
     EXPECT_EQ(reader.read(picture.data(), 100, 50, 4), "Hi \xC3\xA9");
-    picture[55 * 640 + 101] = 99;   // a third colour: not text
+    picture[55 * 640 + 101] = 99;  // a third colour: not text
     EXPECT_EQ(reader.read(picture.data(), 100, 50, 1), "?");
 }
 

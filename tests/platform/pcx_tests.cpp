@@ -34,7 +34,8 @@ TEST(Pcx, RunPastTheEndIsCutAndShortInputLeavesTheRest) {
 
 TEST(Pcx, EncodeRoundTripsRowsAndHighValues) {
     std::vector<uint8_t> pixels(640 * 3);
-    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = i < 700 ? 0xC5 : static_cast<uint8_t>(i % 7);
+    for (size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = i < 700 ? 0xC5 : static_cast<uint8_t>(i % 7);
     std::vector<uint8_t> coded = platform::pcx_encode(pixels.data(), 640, 3);
     std::vector<uint8_t> back(pixels.size());
     platform::pcx_decode(coded.data(), coded.size(), back.data(), back.size());

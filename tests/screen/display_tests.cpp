@@ -39,11 +39,11 @@ TEST_F(Display, RowStraddlingTheWindowEndIsDrawnOnBothSides) {
 }
 
 TEST_F(Display, RectangleWithinOneWindowCostsAtMostOneSelection) {
-    screen::fill_rect(0, 0, 10, 10, 1);   // window 0 is selected now
+    screen::fill_rect(0, 0, 10, 10, 1);  // window 0 is selected now
     platform::vbe_reset_window_selections();
     screen::fill_rect(10, 10, 100, 50, 2);
     EXPECT_EQ(platform::vbe_window_selections(), 0);
-    screen::fill_rect(10, 300, 100, 50, 2);   // rows 300..349 lie in windows 2 and 3
+    screen::fill_rect(10, 300, 100, 50, 2);  // rows 300..349 lie in windows 2 and 3
     EXPECT_EQ(platform::vbe_window_selections(), 2);
 }
 
@@ -53,8 +53,8 @@ TEST_F(Display, SecondWindowFollowsTheFirstAndServesReads) {
     start_card(card);
     EXPECT_TRUE(screen::reads_through_window_b());
     platform::vbe_reset_window_selections();
-    screen::fill_rect(0, 200, 640, 1, 77);   // window position 1
-    EXPECT_EQ(platform::vbe_window_selections(), 2);   // A and B together
+    screen::fill_rect(0, 200, 640, 1, 77);            // window position 1
+    EXPECT_EQ(platform::vbe_window_selections(), 2);  // A and B together
     EXPECT_EQ(platform::vbe_window_base(1), platform::vbe_window_base(0));
     uint8_t back[640];
     screen::get_image(back, 0, 200, 640, 1);
@@ -97,7 +97,7 @@ TEST_F(Display, ClippingAtTheRightAndBottomEdges) {
     EXPECT_EQ(screen::put_image(src.data(), 639, 0, 16, 16, 16), 0);
     EXPECT_EQ(pixel(639, 0), 5);
     EXPECT_EQ(pixel(639, 15), 5);
-    EXPECT_EQ(pixel(0, 1), 0);   // nothing wrapped onto the next row
+    EXPECT_EQ(pixel(0, 1), 0);  // nothing wrapped onto the next row
     EXPECT_EQ(screen::put_image(src.data(), 640, 0, 16, 16, 16), 1);
     EXPECT_EQ(screen::put_image(src.data(), 0, 480, 16, 16, 16), 1);
     EXPECT_EQ(screen::put_image(src.data(), 0, 470, 16, 16, 16), 0);

@@ -26,7 +26,7 @@ inline void start_test_screen(const platform::CardConfig& card = {}) {
 }
 
 class ScreenFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { start_card(platform::CardConfig{}); }
 
     void start_card(const platform::CardConfig& card) { start_test_screen(card); }

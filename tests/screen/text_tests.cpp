@@ -20,10 +20,7 @@ TEST_F(Text, BandWidthFollowsTheTextAndTabs) {
         std::string text;
         int width;
     } cases[] = {
-        {"AB", 16},
-        {"A\tB", 48},
-        {std::string(80, 'x'), 632},
-        {std::string(78, 'x') + "\t", 632},
+        {"AB", 16},   {"A\tB", 48}, {std::string(80, 'x'), 632}, {std::string(78, 'x') + "\t", 632},
         {"\t\t", 64},
     };
     for (const auto& c : cases) {
@@ -34,15 +31,15 @@ TEST_F(Text, BandWidthFollowsTheTextAndTabs) {
 }
 
 TEST_F(Text, ColoursAndSubstitutions) {
-    const char text[] = {'A', static_cast<char>(0xE0), static_cast<char>(0xF5),
-                         static_cast<char>(0xFF), 1, 0};
+    const char text[] = {
+        'A', static_cast<char>(0xE0), static_cast<char>(0xF5), static_cast<char>(0xFF), 1, 0};
     screen::draw_text(0, 20, text, 47, 32);
     EXPECT_TRUE(shows(0, 20, 'A', 47));
     EXPECT_TRUE(shows(8, 20, 224, 47));
-    EXPECT_TRUE(shows(16, 20, 158, 47));   // codes above 239 show the substitute
-    EXPECT_TRUE(shows(24, 20, 32, 47));    // 255 and control codes are blanks
+    EXPECT_TRUE(shows(16, 20, 158, 47));  // codes above 239 show the substitute
+    EXPECT_TRUE(shows(24, 20, 32, 47));   // 255 and control codes are blanks
     EXPECT_TRUE(shows(32, 20, 32, 47));
-    EXPECT_EQ(pixel(25, 25), 32);          // a blank cell is all background
+    EXPECT_EQ(pixel(25, 25), 32);  // a blank cell is all background
 }
 
 TEST_F(Text, EveryPixelOfACellTakesItsColour) {
@@ -82,7 +79,7 @@ TEST_F(Text, RenderLineWritesItsRowsOnly) {
     screen::render_text_line(1, "AB", page.data());
     EXPECT_EQ(page[11 * 640], 7);
     EXPECT_EQ(page[24 * 640], 7);
-    EXPECT_EQ(page[12 * 640 + 16], 7);   // nothing right of the text
+    EXPECT_EQ(page[12 * 640 + 16], 7);  // nothing right of the text
     EXPECT_NE(std::count(page.begin() + 12 * 640, page.begin() + 24 * 640, 21), 0);
 }
 

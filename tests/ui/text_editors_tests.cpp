@@ -23,11 +23,11 @@ TEST(AppendingEditor, EightDotThreeRules) {
         const char* text;
     } cases[] = {
         {"", "readme.txt", "README.TXT"},
-        {"", "a.b.c", "A.BC"},              // a second dot is ignored
-        {"", "abcdefghi", "ABCDEFGH"},      // a ninth letter goes again at once
+        {"", "a.b.c", "A.BC"},          // a second dot is ignored
+        {"", "abcdefghi", "ABCDEFGH"},  // a ninth letter goes again at once
         {"", "a.bcde", "A.BCD"},
-        {"", "ab.\bc.d", "ABC.D"},          // Backspace over the dot allows a new dot
-        {"", "a b/c", "ABC"},               // no blank, no slash
+        {"", "ab.\bc.d", "ABC.D"},  // Backspace over the dot allows a new dot
+        {"", "a b/c", "ABC"},       // no blank, no slash
         {"", "*.*", "*.*"},
         {"", "K;?:", "K;?:"},
         {"OLD.TXT", "\b\bX", "OLD.TX"},
@@ -48,14 +48,14 @@ TEST(AppendingEditor, InitialDotCounts) {
 
 TEST(LongNameEditor, OpensAtTheEndWithTheLastThirteenShown) {
     LongNameEditor e;
-    e.start("abcdefghijklmnopqrst");   // 20 characters
+    e.start("abcdefghijklmnopqrst");  // 20 characters
     EXPECT_EQ(e.caret, 20);
     EXPECT_EQ(e.first_visible, 7);
     EXPECT_TRUE(e.more_left());
     EXPECT_FALSE(e.more_right());
     e.key(ui::GREY_HOME, 0);
     EXPECT_EQ(e.scroll_to_caret(), 0);
-    EXPECT_EQ(e.window_text(), "abcdefghijklmn");   // 14 characters after Home
+    EXPECT_EQ(e.window_text(), "abcdefghijklmn");  // 14 characters after Home
     EXPECT_TRUE(e.more_right());
     EXPECT_FALSE(e.more_left());
 }
@@ -81,7 +81,7 @@ TEST(LongNameEditor, MovingRightPastColumnThirteenScrollsOneByOne) {
 TEST(LongNameEditor, EditingRules) {
     struct Case {
         const char* start;
-        int home_then_rights;   // -1: caret stays at the end
+        int home_then_rights;  // -1: caret stays at the end
         uint16_t peeked;
         int byte;
         const char* text;
@@ -95,7 +95,7 @@ TEST(LongNameEditor, EditingRules) {
         {"abc", 2, 0, 8, "ac", 1},
         {"abc", -1, 0, 0x7F, "abc", 3},
         {"abc", -1, ui::GREY_LEFT, 0, "abc", 2},
-        {"abc", -1, 0x4B00, 0, "abc", 3},           // keypad Left with Num Lock off: nothing
+        {"abc", -1, 0x4B00, 0, "abc", 3},  // keypad Left with Num Lock off: nothing
     };
     for (const auto& c : cases) {
         LongNameEditor e;

@@ -28,8 +28,10 @@ void HeadlessHost::frame() {
 // system spins forever on the virtual clock.
 void HeadlessHost::poll(Poll kind) {
     int k = kind == Poll::Mouse ? 0 : 1;
-    if (polled_since_frame_[k]) advance();
-    else if (!started_) run_due_lines();
+    if (polled_since_frame_[k])
+        advance();
+    else if (!started_)
+        run_due_lines();
     polled_since_frame_[k] = true;
     feed_keys();
 }

@@ -13,7 +13,7 @@
 namespace platform::headless {
 
 class HeadlessHost final : public Host {
-public:
+  public:
     HeadlessHost(std::vector<ScriptLine> script, std::string exe_path);
     void frame() override;
     void poll(Poll kind) override;
@@ -22,11 +22,11 @@ public:
 
     long frames() const { return frame_count_; }
 
-private:
-    void advance();          // one frame passes
-    void run_due_lines();    // runs script lines until a wait or the end
+  private:
+    void advance();        // one frame passes
+    void run_due_lines();  // runs script lines until a wait or the end
     void execute(const ScriptLine& line);
-    void feed_keys();        // moves scripted keys into the BIOS buffer as it has room
+    void feed_keys();  // moves scripted keys into the BIOS buffer as it has room
     [[noreturn]] void finish();
 
     std::vector<ScriptLine> script_;

@@ -63,7 +63,8 @@ bool parse_line(const std::string& raw, int number, std::vector<ScriptLine>& out
         add_key(out, number, code);
     } else if (word == "type") {
         // The rest of the line after one blank, blanks included.
-        std::string text = raw.size() > raw.find("type") + 5 ? raw.substr(raw.find("type") + 5) : "";
+        std::string text =
+            raw.size() > raw.find("type") + 5 ? raw.substr(raw.find("type") + 5) : "";
         for (char c : text) {
             unsigned code = key_code_for_char(c);
             if (code) add_key(out, number, code);

@@ -8,9 +8,9 @@ namespace platform::headless {
 
 struct ScriptLine {
     enum class Op { Wait, Move, Down, Up, Key, Shot, Read } op;
-    int a = 0, b = 0, c = 0;   // wait frames; move x y; down buttons; read x y n
-    unsigned code = 0;         // key code
-    std::string text;          // shot file
+    int a = 0, b = 0, c = 0;  // wait frames; move x y; down buttons; read x y n
+    unsigned code = 0;        // key code
+    std::string text;         // shot file
     int line_number = 0;
 };
 

@@ -21,7 +21,7 @@ namespace {
 constexpr Uint64 FRAMES_PER_SECOND = 60;
 
 class SdlHost final : public Host {
-public:
+  public:
     SdlHost(SDL_Window* w, SDL_Renderer* r, SDL_Texture* t, int scale)
         : window_(w), renderer_(r), texture_(t), scale_(scale) {
         next_frame_ = SDL_GetPerformanceCounter();
@@ -38,11 +38,12 @@ public:
     void frame() override {
         Uint64 now = SDL_GetPerformanceCounter();
         if (now < next_frame_) {
-            Uint32 ms = static_cast<Uint32>((next_frame_ - now) * 1000 / SDL_GetPerformanceFrequency());
+            Uint32 ms =
+                static_cast<Uint32>((next_frame_ - now) * 1000 / SDL_GetPerformanceFrequency());
             if (ms) SDL_Delay(ms);
             next_frame_ += ticks_per_frame_;
         } else {
-            next_frame_ = now + ticks_per_frame_;   // a late frame does not cause a burst
+            next_frame_ = now + ticks_per_frame_;  // a late frame does not cause a burst
         }
         show_and_pump();
     }
@@ -68,7 +69,7 @@ public:
         }
         ssize_t n = read(STDIN_FILENO, &c, 1);
         if (tty) tcsetattr(STDIN_FILENO, TCSANOW, &saved);
-        if (n != 1) return 0x011B;   // end of input reads as Escape
+        if (n != 1) return 0x011B;  // end of input reads as Escape
         if (c == '\n' || c == '\r') return 0x1C0D;
         return c;
     }
@@ -85,7 +86,7 @@ public:
 
     bool close_requested() const override { return close_requested_; }
 
-private:
+  private:
     // Presents only when the picture or the palette changed, or the window needs it.
     void show_and_pump() {
         pump_events();
@@ -102,7 +103,8 @@ private:
     bool picture_changed() {
         const uint8_t* now = current_picture_indices();
         uint8_t dac[768];
-        for (int i = 0; i < 256; ++i) vga_get_dac(static_cast<uint8_t>(i), dac[i * 3], dac[i * 3 + 1], dac[i * 3 + 2]);
+        for (int i = 0; i < 256; ++i)
+            vga_get_dac(static_cast<uint8_t>(i), dac[i * 3], dac[i * 3 + 1], dac[i * 3 + 2]);
         bool same = shown_.size() == static_cast<size_t>(SCREEN_W * SCREEN_H) &&
                     std::memcmp(shown_.data(), now, shown_.size()) == 0 &&
                     std::memcmp(shown_dac_, dac, sizeof dac) == 0;
@@ -124,7 +126,8 @@ private:
                 deferred_.push_back(e);
                 continue;
             }
-            if (!deferred_.empty() && (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEMOTION)) {
+            if (!deferred_.empty() &&
+                (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEMOTION)) {
                 deferred_.push_back(e);
                 continue;
             }
@@ -159,15 +162,18 @@ private:
     }
 
     void move_pointer_to(int wx, int wy) {
-        int x = std::clamp(wx / scale_, 0, SCREEN_W - 1), y = std::clamp(wy / scale_, 0, SCREEN_H - 1);
+        int x = std::clamp(wx / scale_, 0, SCREEN_W - 1),
+            y = std::clamp(wy / scale_, 0, SCREEN_H - 1);
         mouse_host_motion(x - pointer_x_, y - pointer_y_);
         pointer_x_ = x;
         pointer_y_ = y;
     }
 
     void update_buttons(Uint8 button, bool down) {
-        int bit = button == SDL_BUTTON_LEFT ? 1 : button == SDL_BUTTON_RIGHT ? 2
-                : button == SDL_BUTTON_MIDDLE ? 4 : 0;
+        int bit = button == SDL_BUTTON_LEFT     ? 1
+                  : button == SDL_BUTTON_RIGHT  ? 2
+                  : button == SDL_BUTTON_MIDDLE ? 4
+                                                : 0;
         buttons_ = down ? (buttons_ | bit) : (buttons_ & ~bit);
         mouse_host_buttons(buttons_);
     }
@@ -197,9 +203,9 @@ std::unique_ptr<Host> make_sdl_host() {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return nullptr;
     int scale = whole_scale_for_display();
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-    SDL_Window* w = SDL_CreateWindow("Kestrel Manager", SDL_WINDOWPOS_CENTERED,
-                                     SDL_WINDOWPOS_CENTERED, SCREEN_W * scale, SCREEN_H * scale,
-                                     SDL_WINDOW_HIDDEN);
+    SDL_Window* w =
+        SDL_CreateWindow("Kestrel Manager", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         SCREEN_W * scale, SCREEN_H * scale, SDL_WINDOW_HIDDEN);
     SDL_Renderer* r = w ? SDL_CreateRenderer(w, -1, 0) : nullptr;
     SDL_Texture* t = r ? SDL_CreateTexture(r, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING,
                                            SCREEN_W, SCREEN_H)
