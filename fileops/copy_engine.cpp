@@ -44,11 +44,8 @@ CopyOutcome copy_data(const std::string& source_path, uint8_t attributes,
     files.source = platform::dos_open(source_path.c_str(), platform::OPEN_READ);
     if (files.source < 0) return SOURCE_NOT_OPENED;
     // The size as opened, not as listed, for the free-space test and the percentage. Kernel
-    // files list 0 or a page and some cannot seek to their end: the data is read to its end
-    // whatever this says.
-    const int64_t size =
-        std::max<int64_t>(platform::dos_seek(files.source, 0, platform::SEEK_FROM_END), 0);
-    if (platform::dos_seek(files.source, 0, platform::SEEK_FROM_START) != 0) return READ_ERROR;
+    // files list 0 or a page: the data is read to its end whatever this says.
+    const int64_t size = std::max<int64_t>(platform::dos_opened_size(files.source), 0);
     report.bytes = static_cast<uint64_t>(size);
     attributes &= COPIED_ATTRIBUTES;
     // The target's own 8.3 path: it names that entry and no other.
@@ -76,38 +73,43 @@ CopyOutcome copy_data(const std::string& source_path, uint8_t attributes,
         if (replacing && !link) platform::dos_set_attributes(write_path.c_str(), old_attributes);
         return TARGET_NOT_CREATED;
     }
-    platform::dos_exact_path(target_dir.c_str(), target_name, write_path);
+    // The new entry's 8.3 path, looked up when something is still to be done to it.
+    auto made_path = [&]() -> const std::string& {
+        platform::dos_exact_path(target_dir.c_str(), target_name, write_path);
+        return write_path;
+    };
     // An empty file always fits; a drive that cannot tell its free space is written to and
     // the writes tell.
     if (size > 0) {
         const int64_t free = platform::dos_free_space(drive_of(target_dir), size);
         if (free >= 0 && free < size) return NO_FREE_SPACE;
     }
-    // Up to one chunk a read: a file of at most a chunk takes one read and one write, and only
-    // a larger one shows its percentage and looks for ESC.
+    // Up to one chunk a step: a file of at most a chunk takes one step, and only a larger one
+    // shows its percentage and looks for ESC.
     uint8_t* buffer = ui::work_buffer.data();
     int64_t pos = 0;
     for (;;) {
         if (size > COPY_CHUNK && pos < size) progress.show(pos, size);
-        const int64_t got = platform::dos_read(files.source, buffer, size_t(COPY_CHUNK));
-        if (got < 0) return READ_ERROR;
+        platform::TransferFault fault;
+        const int64_t got =
+            platform::dos_transfer(files.source, files.target, buffer, size_t(COPY_CHUNK), fault);
+        if (got < 0) return fault == platform::TransferFault::Write ? WRITE_ERROR : READ_ERROR;
         if (got == 0) break;
-        if (platform::dos_write(files.target, buffer, size_t(got)) < got) return WRITE_ERROR;
         pos += got;
         if ((size > COPY_CHUNK || pos > COPY_CHUNK) && progress.stop_requested()) {
             files.close();
-            platform::dos_delete(write_path.c_str());
+            platform::dos_delete(made_path().c_str());
             return ESCAPED;
         }
-        // A short read is the end, or a failure that the next read shows; a file that ends
-        // where it was expected to needs no further read.
+        // A short step is the end, or a failure that the next step shows; a file that ends
+        // where it was expected to needs no further step.
         if (got < COPY_CHUNK && pos >= size) break;
     }
     files.close();
     report.bytes = static_cast<uint64_t>(pos);
     // A new file already reads as archive only: no need to store that.
     if (!replacing && attributes == platform::ATTR_ARCHIVE) return COPIED;
-    platform::dos_set_attributes(write_path.c_str(), attributes);
+    platform::dos_set_attributes(made_path().c_str(), attributes);
     return COPIED;
 }
 

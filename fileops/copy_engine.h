@@ -1,7 +1,8 @@
 // Copies one file: under its own host name or under a new name through a temporary file of a
-// free name. The data goes through work_buffer, read to the end of the file; a link is copied as
-// a link. The engine works on absolute DOS paths through the platform alone: what it shows and
-// when it stops is the business of the CopyProgress its caller gives it.
+// free name. The data moves a chunk at a time (in the host's kernel where it can, else through
+// work_buffer), to the end of the file; a link is copied as a link. The engine works on absolute
+// DOS paths through the platform alone: what it shows and when it stops is the business of the
+// CopyProgress its caller gives it.
 #pragma once
 
 #include <cstdint>

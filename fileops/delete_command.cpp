@@ -152,6 +152,8 @@ void delete_file_entry(const std::string& start, const std::string& name, Deleti
 }
 
 void delete_entries(const std::string& start, Deletion& d) {
+    // A directory looked at once is not looked at again for each file it loses.
+    platform::DirectoryTrust trust;
     panels::PanelState& s = panels::panel[panels::active_panel];
     for (int i = 0; i < s.count && d.stop == Reason::None; ++i) {
         const DirEntry& e = s.at(i);

@@ -9,6 +9,7 @@
 #include "fileops/long_names.h"
 #include "fileops/paths.h"
 #include "panels/panel_state.h"
+#include "platform/dos.h"
 
 namespace fileops {
 
@@ -80,9 +81,11 @@ std::string final_component(const std::string& path);
 
 // The active panel's selected entries in panel order, with the Escape poll before each: a
 // selected directory (not a link) goes to `tree`, any other selected entry to `file` with the
-// size its row shows. Stops at the first stop reason.
+// size its row shows. Stops at the first stop reason. Meanwhile a directory looked at once is
+// not looked at again for each file: the command's own changes keep it current.
 template <class Tree, class File>
 void for_each_selected(TransferState& t, Tree&& tree, File&& file) {
+    platform::DirectoryTrust trust;
     panels::PanelState& s = panels::panel[panels::active_panel];
     for (int i = 0; i < s.count && t.stop == Stop::None; ++i) {
         if (escape_stops(t)) break;

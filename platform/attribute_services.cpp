@@ -54,9 +54,15 @@ bool store_read_only(const std::string& host, const struct stat& st, bool read_o
 int dos_get_attributes(const char* path, uint8_t& attributes) {
     DosPath p;
     if (!resolve_path(path, p) || !p.exists) return -1;
+    std::string name = p.parts.empty() ? "" : p.parts.back();
+    if (!name.empty()) {
+        if (const Entry* known = trusted_details(p.parent, name)) {
+            attributes = known->attributes;
+            return 0;
+        }
+    }
     HostEntry e;
     if (!look_at(p.host, e)) return -1;
-    std::string name = p.parts.empty() ? "" : p.parts.back();
     int stored = e.is_link ? -1 : read_stored_attributes(p.host);
     attributes = entry_attributes(name, e.target, e.is_link, e.resolved, stored);
     return 0;

@@ -37,6 +37,9 @@ struct Cache {
     std::unordered_map<std::string, NameMap> retained;
     uint64_t epoch = 1;
     uint64_t reads = 0;
+    uint64_t trust = 0;  // the open DirectoryTrust span; 0: none
+    uint64_t last_trust = 0;
+    int trust_depth = 0;
 };
 
 Cache& cache() {
@@ -177,11 +180,16 @@ std::shared_ptr<Listing> get_listing(const std::string& dir) {
     Cache& c = cache();
     auto it = c.slots.find(dir);
     if (it != c.slots.end()) {
-        const Listing& known = *it->second.listing;
+        Listing& known = *it->second.listing;
+        if (!known.racy && c.trust && known.trusted_in == c.trust) {
+            c.recent.splice(c.recent.begin(), c.recent, it->second.recent);
+            return it->second.listing;
+        }
         struct stat st {};
         if (stat(dir.c_str(), &st) != 0) return nullptr;
         if (!known.racy && st.st_dev == known.device && st.st_ino == known.inode &&
             same_time(st.st_mtim, known.modified)) {
+            known.trusted_in = c.trust;
             c.recent.splice(c.recent.begin(), c.recent, it->second.recent);
             return it->second.listing;
         }
@@ -189,6 +197,7 @@ std::shared_ptr<Listing> get_listing(const std::string& dir) {
     std::shared_ptr<Listing> fresh =
         read_listing(dir, it != c.slots.end() ? it->second.listing.get() : nullptr);
     if (!fresh) return nullptr;
+    fresh->trusted_in = c.trust;
     if (it != c.slots.end()) {
         c.total_entries -= it->second.listing->entries.size();
         it->second.listing = fresh;
@@ -207,6 +216,28 @@ std::shared_ptr<Listing> kept_listing(const std::string& dir) {
     auto it = c.slots.find(dir);
     if (it == c.slots.end() || it->second.listing->racy) return nullptr;
     return it->second.listing;
+}
+
+std::shared_ptr<Listing> trusted_listing(const std::string& dir) {
+    Cache& c = cache();
+    if (!c.trust) return nullptr;
+    auto it = c.slots.find(dir);
+    if (it == c.slots.end()) return nullptr;
+    const Listing& known = *it->second.listing;
+    return !known.racy && known.trusted_in == c.trust ? it->second.listing : nullptr;
+}
+
+std::shared_ptr<Listing> lookup_listing(const std::string& dir) {
+    return cache().trust ? get_listing(dir) : nullptr;
+}
+
+const Entry* trusted_details(const std::string& dir, std::string_view host_name) {
+    std::shared_ptr<Listing> known = trusted_listing(dir);
+    if (!known || !known->has_details || known->details_epoch != cache().epoch ||
+        known->details_trusted_in != cache().trust)
+        return nullptr;
+    const Entry* e = find_exact_entry(*known, host_name);
+    return e && !e->gone ? e : nullptr;
 }
 
 const Entry* find_exact_entry(const Listing& listing, std::string_view host_name) {
@@ -261,6 +292,7 @@ void ensure_details(Listing& listing) {
     listing.has_details = true;
     listing.details_taken = now;
     listing.details_epoch = c.epoch;
+    listing.details_trusted_in = c.trust;
 }
 
 void refresh_entry(const std::string& dir, const std::string& name) {
@@ -288,6 +320,9 @@ void forget_listing(const std::string& dir) {
 }
 
 timespec directory_modified(const std::string& dir) {
+    // The layer's own change keeps the time it was seen with: the first check after the span
+    // finds the directory changed and reads it again.
+    if (std::shared_ptr<Listing> known = trusted_listing(dir)) return known->modified;
     struct stat st {};
     return stat(dir.c_str(), &st) == 0 ? st.st_mtim : timespec{};
 }
@@ -389,6 +424,16 @@ void add_entry(const std::string& dir, const std::string& host_name, const times
     }
     listing->modified = now;
     refresh_entry(dir, host_name);
+}
+
+DirectoryTrust::DirectoryTrust() {
+    Cache& c = cache();
+    if (c.trust_depth++ == 0) c.trust = ++c.last_trust;
+}
+
+DirectoryTrust::~DirectoryTrust() {
+    Cache& c = cache();
+    if (--c.trust_depth == 0) c.trust = 0;
 }
 
 uint64_t directory_reads() {

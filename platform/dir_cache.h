@@ -34,8 +34,11 @@ struct Listing {
     bool racy = false;  // changed while it was read: read again next time
     bool grew = false;  // took new entries after its first reading
     bool has_details = false;
+    uint64_t trusted_in = 0;    // the DirectoryTrust span it was last checked in
     int64_t details_taken = 0;  // monotonic milliseconds
     uint64_t details_epoch = 0;
+    // The DirectoryTrust span the details were taken in.
+    uint64_t details_trusted_in = 0;
     uint16_t date = 0;  // of the directory itself, for "." and ".."
     uint16_t time = 0;
     std::vector<Entry> entries;                          // host name byte order
@@ -52,6 +55,16 @@ std::shared_ptr<Listing> get_listing(const std::string& dir);
 // or it is known to be stale. For passing through directories on the way to a name: what lies
 // below is looked at when it is reached.
 std::shared_ptr<Listing> kept_listing(const std::string& dir);
+// The listing when it was checked in the DirectoryTrust span now open; nullptr otherwise. Asks
+// nothing of the host.
+std::shared_ptr<Listing> trusted_listing(const std::string& dir);
+// Under a DirectoryTrust, the listing to look names up in, read when it is not kept: a command
+// that makes many entries in a directory reads it once instead of asking for each name.
+// nullptr without a trust or when it cannot be read.
+std::shared_ptr<Listing> lookup_listing(const std::string& dir);
+// The entry of that exact host name with its details, when the listing and the details were
+// both taken in the DirectoryTrust span now open; nullptr otherwise. Asks nothing of the host.
+const Entry* trusted_details(const std::string& dir, std::string_view host_name);
 // An entry by 8.3 name (any case), exact host name, or host name in any case, in that order.
 const Entry* find_entry(const Listing& listing, std::string_view name);
 const Entry* find_exact_entry(const Listing& listing, std::string_view host_name);
@@ -63,7 +76,8 @@ void ensure_details(Listing& listing);
 void refresh_entry(const std::string& dir, const std::string& name);
 // The layer changed a directory's names: read it again next time.
 void forget_listing(const std::string& dir);
-// The modification time of a host directory now (zero when it cannot be read).
+// The modification time of a host directory now (zero when it cannot be read); for a trusted
+// listing, the time it was last seen with.
 timespec directory_modified(const std::string& dir);
 // The layer removed an entry itself. When nothing else changed the directory since it was read
 // (its time was still `before` just ahead of the removal), the listing stays and only loses the

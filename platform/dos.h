@@ -42,6 +42,15 @@ int64_t dos_write(int handle, const void* buffer, size_t count);  // bytes writt
 enum SeekFrom { SEEK_FROM_START = 0, SEEK_FROM_CURRENT = 1, SEEK_FROM_END = 2 };
 int64_t dos_seek(int handle, int64_t offset, SeekFrom from);  // new position, -1 on error
 int dos_close(int handle);                                    // 0 or -1
+// Moves up to `count` bytes from the position of `from` to that of `to`: in the host's kernel
+// where it can, else through `buffer` (room for `count` bytes). Fewer only at the end of
+// `from`, 0 there. -1 on a failure, with `fault` naming the side that failed (what moved before
+// it comes back first, as from dos_read).
+enum class TransferFault { None, Read, Write };
+int64_t dos_transfer(int from, int to, void* buffer, size_t count, TransferFault& fault);
+// The size of an open file when it was opened (what a seek to its end gave then), without
+// moving its position; -1 for an unknown handle.
+int64_t dos_opened_size(int handle);
 
 int dos_delete(const char* path);  // 0 or -1
 // What dos_rename answers when the two names lie on different drives, or on different host file
@@ -131,5 +140,16 @@ bool dos_find_long_name(const FindData& found, std::string& out);
 int dos_find_next_after(FindData& found, const std::string& host_name);
 // Reads every directory again at its next use (names keep their 8.3 names).
 void dos_flush_cache();
+
+// While one lives (a command at work), a directory checked against the host once is taken as
+// last seen: the layer's own changes keep its listing current, and a change by another program
+// shows once the last one ends. Nested ones share the outermost's span.
+class DirectoryTrust {
+  public:
+    DirectoryTrust();
+    ~DirectoryTrust();
+    DirectoryTrust(const DirectoryTrust&) = delete;
+    DirectoryTrust& operator=(const DirectoryTrust&) = delete;
+};
 
 }  // namespace platform

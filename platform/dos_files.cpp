@@ -4,7 +4,9 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <set>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/dir_cache.h"
 #include "platform/dos.h"
@@ -20,6 +22,7 @@ struct OpenFile {
     std::string name;
     char drive = 0;
     bool written = false;
+    int64_t size = 0;  // when opened
 };
 
 std::unordered_map<int, OpenFile>& open_files() {
@@ -27,8 +30,9 @@ std::unordered_map<int, OpenFile>& open_files() {
     return files;
 }
 
-// Opens without blocking on a pipe or a device, and keeps only regular files.
-int open_regular(const std::string& host, int flags, mode_t mode = 0) {
+// Opens without blocking on a pipe or a device, and keeps only regular files; `size` is the
+// file's size as opened.
+int open_regular(const std::string& host, int flags, int64_t& size, mode_t mode = 0) {
     int fd = open(host.c_str(), flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, mode);
     if (fd < 0) return -1;
     struct stat st {};
@@ -38,13 +42,21 @@ int open_regular(const std::string& host, int flags, mode_t mode = 0) {
     }
     // Of the status flags only O_NONBLOCK was asked for: clearing them all clears just it.
     fcntl(fd, F_SETFL, 0);
+    size = int64_t(st.st_size);
     return fd;
 }
 
-int remember(int fd, const DosPath& p) {
+int remember(int fd, const DosPath& p, int64_t size) {
     if (fd >= 0)
-        open_files()[fd] = OpenFile{p.parent, p.parts.empty() ? "" : p.parts.back(), p.drive};
+        open_files()[fd] =
+            OpenFile{p.parent, p.parts.empty() ? "" : p.parts.back(), p.drive, false, size};
     return fd;
+}
+
+int open_and_remember(const DosPath& p, int flags) {
+    int64_t size = 0;
+    int fd = open_regular(p.host, flags, size);
+    return remember(fd, p, size);
 }
 
 bool read_only_file(const struct stat& st) {
@@ -76,17 +88,18 @@ int create_at(const DosPath& p) {
     if (p.exists) {
         struct stat st {};
         if (stat(p.host.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || read_only_file(st)) return -1;
-        return remember(open_regular(p.host, O_RDWR | O_TRUNC), p);
+        return open_and_remember(p, O_RDWR | O_TRUNC);
     }
     std::string name = p.parts.back();
     if (name.empty() || name == "." || name == "..") return -1;
     timespec before = directory_modified(p.parent);
-    int fd = open_regular(p.host, O_RDWR | O_CREAT | O_EXCL, 0666);
+    // An exclusive creation makes a new regular file or nothing: it cannot block.
+    int fd = open(p.host.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
     if (fd >= 0) {
         add_entry(p.parent, name, before);
         note_space_used(p.drive, 1);
     }
-    return remember(fd, p);
+    return remember(fd, p, 0);
 }
 
 int make_dir_at(const DosPath& p) {
@@ -133,11 +146,11 @@ int dos_open(const char* path, OpenMode mode) {
     int flags = mode == OPEN_READ ? O_RDONLY : mode == OPEN_WRITE ? O_WRONLY : O_RDWR;
     if (mode != OPEN_READ && mode != OPEN_WRITE && mode != OPEN_READ_WRITE) return -1;
     // Reading needs no look ahead: only a regular file is kept open.
-    if (mode == OPEN_READ) return remember(open_regular(p.host, flags), p);
+    if (mode == OPEN_READ) return open_and_remember(p, flags);
     struct stat st {};
     if (stat(p.host.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
     if (p.read_only || read_only_file(st)) return -1;
-    return remember(open_regular(p.host, flags), p);
+    return open_and_remember(p, flags);
 }
 
 int dos_create(const char* path) {
@@ -178,6 +191,60 @@ int64_t dos_write(int handle, const void* buffer, size_t count) {
     return done || !count ? int64_t(done) : -1;
 }
 
+int64_t dos_transfer(int from, int to, void* buffer, size_t count, TransferFault& fault) {
+    fault = TransferFault::None;
+    auto source = open_files().find(from), target = open_files().find(to);
+    if (source == open_files().end() || target == open_files().end()) {
+        fault = source == open_files().end() ? TransferFault::Read : TransferFault::Write;
+        return -1;
+    }
+    // Drive pairs whose host refused a copy in the kernel (another file system, say).
+    static std::set<std::pair<char, char>> refused;
+    const std::pair<char, char> pair{source->second.drive, target->second.drive};
+    size_t done = 0;
+    if (!refused.count(pair)) {
+        bool at_end = false;
+        while (done < count) {
+            ssize_t n = copy_file_range(from, nullptr, to, nullptr, count - done, 0);
+            if (n > 0) {
+                done += size_t(n);
+                continue;
+            }
+            if (n < 0 && errno == EINTR) continue;
+            if (n == 0) {
+                at_end = true;
+            } else if (errno == EXDEV || errno == EINVAL || errno == ENOSYS ||
+                       errno == EOPNOTSUPP || errno == EBADF) {
+                refused.insert(pair);
+            }
+            break;
+        }
+        if (done) {
+            target->second.written = true;
+            note_space_used(target->second.drive, done);
+        }
+        if (done == count || (at_end && done > 0)) return int64_t(done);
+        // A refusal, a failure, or an end at once, which some kernel files report before
+        // their data: reading and writing go on and tell which.
+    }
+    while (done < count) {
+        uint8_t* at = static_cast<uint8_t*>(buffer) + done;
+        const int64_t got = dos_read(from, at, count - done);
+        if (got < 0 && done) break;
+        if (got < 0) {
+            fault = TransferFault::Read;
+            return -1;
+        }
+        if (got == 0) break;
+        if (dos_write(to, at, size_t(got)) < got) {
+            fault = TransferFault::Write;
+            return -1;
+        }
+        done += size_t(got);
+    }
+    return int64_t(done);
+}
+
 int64_t dos_seek(int handle, int64_t offset, SeekFrom from) {
     if (!open_files().count(handle)) return -1;
     int whence = from == SEEK_FROM_START     ? SEEK_SET
@@ -185,6 +252,11 @@ int64_t dos_seek(int handle, int64_t offset, SeekFrom from) {
                                              : SEEK_END;
     off_t r = lseek(handle, off_t(offset), whence);
     return r < 0 ? -1 : int64_t(r);
+}
+
+int64_t dos_opened_size(int handle) {
+    auto it = open_files().find(handle);
+    return it == open_files().end() ? -1 : it->second.size;
 }
 
 int dos_close(int handle) {

@@ -49,18 +49,26 @@ bool split_path(const char* text, SplitPath& out) {
 }
 
 // Walks the components from `root`; the last may be missing (a new name).
+// `dir` comes back as the host path of `parts`.
 bool walk(const std::string& root, std::vector<std::string>& parts,
-          const std::vector<std::string>& components, bool last_may_be_new, bool& exists) {
+          const std::vector<std::string>& components, bool last_may_be_new, bool& exists,
+          std::string& dir) {
     exists = true;
+    dir = join_host_path(root, parts);
+    auto go_into = [&](const std::string& name) {
+        parts.push_back(name);
+        if (dir.back() != '/') dir += '/';
+        dir += name;
+    };
     for (size_t i = 0; i < components.size(); ++i) {
         const std::string& c = components[i];
         if (c == ".") continue;
         if (c == "..") {
             if (!parts.empty()) parts.pop_back();
+            dir = join_host_path(root, parts);
             continue;
         }
         bool last = i + 1 == components.size();
-        std::string dir = join_host_path(root, parts);
         // A directory passed through is taken as last read when it holds the name; the next
         // level is looked at anyway, so a vanished one still fails there.
         std::shared_ptr<Listing> listing = last ? nullptr : kept_listing(dir);
@@ -70,19 +78,18 @@ bool walk(const std::string& root, std::vector<std::string>& parts,
             e = listing ? find_entry(*listing, c) : nullptr;
         }
         if (e) {
-            parts.push_back(e->name);
+            go_into(e->name);
             continue;
         }
         struct stat st {};
-        std::string direct =
-            join_host_path(root, parts) + (parts.empty() && root == "/" ? "" : "/") + c;
+        std::string direct = dir + (parts.empty() && root == "/" ? "" : "/") + c;
         if (!listing && lstat(direct.c_str(), &st) == 0) {
             // A directory we may pass through but not read: the name must be exact.
-            parts.push_back(c);
+            go_into(c);
             continue;
         }
         if (!last || !last_may_be_new) return false;
-        parts.push_back(c);
+        go_into(c);
         exists = false;
     }
     return true;
@@ -117,7 +124,8 @@ bool resolve(const char* path, DosPath& out, bool last_may_be_new) {
                 components.emplace_back(rest.substr(start, end - start));
                 start = end + 1;
             }
-            if (!walk("/", parts, components, last_may_be_new, out.exists)) return false;
+            std::string walked;
+            if (!walk("/", parts, components, last_may_be_new, out.exists, walked)) return false;
         }
         out.host = join_host_path("/", parts);
         char letter = 0;
@@ -136,10 +144,13 @@ bool resolve(const char* path, DosPath& out, bool last_may_be_new) {
     out.drive = split.drive;
     out.read_only = d->read_only;
     if (!split.absolute) out.parts = d->cwd;
-    if (!walk(d->root, out.parts, split.parts, last_may_be_new, out.exists)) return false;
-    out.host = join_host_path(d->root, out.parts);
-    std::vector<std::string> up(out.parts.begin(), out.parts.end() - (out.parts.empty() ? 0 : 1));
-    out.parent = join_host_path(d->root, up);
+    if (!walk(d->root, out.parts, split.parts, last_may_be_new, out.exists, out.host)) return false;
+    if (out.parts.size() <= 1) {
+        out.parent = join_host_path(d->root, {});
+    } else {
+        // The host path less its last part and the separator before it.
+        out.parent = out.host.substr(0, out.host.size() - out.parts.back().size() - 1);
+    }
     return true;
 }
 
@@ -181,7 +192,15 @@ bool resolve_exact(const char* dir, const std::string& host_name, DosPath& out) 
     out.parent = d.host;
     out.parts.push_back(host_name);
     out.host = d.host + (d.host == "/" ? "" : "/") + host_name;
-    // The file system decides: where it ignores case itself, the other case is the same entry.
+    // A trusted listing that holds no entry of the name in any case answers alone. Otherwise
+    // the file system decides: where it ignores case itself, the other case is the same entry.
+    if (std::shared_ptr<Listing> known = lookup_listing(d.host)) {
+        const Entry* e = find_host_entry(*known, host_name);
+        if (!e || (e->name == host_name && !e->gone)) {
+            out.exists = e != nullptr;
+            return true;
+        }
+    }
     struct stat st {};
     out.exists = lstat(out.host.c_str(), &st) == 0;
     return true;

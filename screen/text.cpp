@@ -31,8 +31,24 @@ const uint8_t* glyph(uint8_t c) {
     return sheet_at(sheet1, font.x + 8 * ((c - 30) % per_row), font.y + 12 * ((c - 30) / per_row));
 }
 
+constexpr uint64_t EVERY_BYTE = 0x0101010101010101ull;
+
+// One 8-pixel row of a cell: the cell background becomes `bg`, every other colour `fg`. Eight
+// bytes at once: a status line is drawn for every file a command handles.
+void recolour_row(const uint8_t* src, uint8_t* dst, uint64_t fg_bytes, uint64_t bg_bytes) {
+    uint64_t v;
+    std::memcpy(&v, src, 8);
+    const uint64_t x = v ^ (EVERY_BYTE * CELL_BACKGROUND);  // zero bytes: background
+    const uint64_t low = EVERY_BYTE * 0x7F;
+    const uint64_t high = ((((x & low) + low) | x) & ~low) >> 7;  // 1 in each other byte
+    const uint64_t other = high * 0xFF;
+    const uint64_t out = (fg_bytes & other) | (bg_bytes & ~other);
+    std::memcpy(dst, &out, 8);
+}
+
 // Renders into 12 rows of a 640-wide buffer; returns the number of cells used.
 int render(const char* text, uint8_t* rows, bool recolour, uint8_t fg, uint8_t bg) {
+    const uint64_t fg_bytes = EVERY_BYTE * fg, bg_bytes = EVERY_BYTE * bg;
     int i = 0, extra = 0;
     for (; text[i] && i < MAX_TEXT_CELLS && i + extra < MAX_TEXT_CELLS; ++i) {
         uint8_t c = static_cast<uint8_t>(text[i]);
@@ -52,7 +68,7 @@ int render(const char* text, uint8_t* rows, bool recolour, uint8_t fg, uint8_t b
                     std::memcpy(dst, src, 8);
                     continue;
                 }
-                for (int b = 0; b < 8; ++b) dst[b] = src[b] == CELL_BACKGROUND ? bg : fg;
+                recolour_row(src, dst, fg_bytes, bg_bytes);
             }
         }
         if (text[i] == '\t') extra += 3;

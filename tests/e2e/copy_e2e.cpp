@@ -195,7 +195,7 @@ TEST(Copy, KernelFilesArriveWithWhatTheyHold) {
         const char* name;
     } cases[] = {
         {"/proc/sys/kernel/random", "boot_id", "boot_id"},
-        {"/proc", "version", "version"},
+        {"/proc/sys/kernel", "osrele*", "osrelease"},  // /proc itself lists a row per process
         {"/sys/kernel", "addres*", "address_bits"},
     };
     for (const Case& c : cases) {

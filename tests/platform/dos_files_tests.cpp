@@ -1,8 +1,11 @@
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <cstring>
+#include <memory>
+#include <vector>
 
 #include "dos_test_tree.h"
 #include "platform/lfn.h"
@@ -243,6 +246,164 @@ TEST_F(DosTree, FullDiskGivesAShortWrite) {
     DiskFree free{};
     EXPECT_EQ(dos_disk_free('E', free), 0);
     EXPECT_EQ(free.free_clusters, 0u);
+    // A transfer names the side that failed.
+    write_file("c/big", block);
+    int from = dos_open("C:\\BIG", OPEN_READ), to = dos_create("E:\\MORE");
+    ASSERT_GE(from, 0);
+    ASSERT_GE(to, 0);
+    TransferFault fault = TransferFault::None;
+    EXPECT_EQ(dos_transfer(from, to, block.data(), block.size(), fault), -1);
+    EXPECT_EQ(fault, TransferFault::Write);
+    dos_close(from);
+    dos_close(to);
     dos_reset("C=/nonexistent-test-drive;H=;Z=");
     umount2(path("small").c_str(), MNT_DETACH);
+}
+
+TEST_F(DosTree, WhileDirectoriesAreTrustedTheLayersOwnChangesShowAtOnce) {
+    make_dir("c/w");
+    write_file("c/w/Long File Name.txt", "long");  // LONGFI~1.TXT
+    write_file("c/w/README", "upper");
+    write_file("c/w/plain", "data");
+    // Time stamps of an earlier clock tick than the reading: the listing is trusted at once.
+    timeval past[2] = {{time(nullptr) - 10, 0}, {time(nullptr) - 10, 0}};
+    ASSERT_EQ(utimes(path("c/w").c_str(), past), 0);
+    ASSERT_EQ(utimes(path("c").c_str(), past), 0);
+    DirectoryTrust trust;
+    EXPECT_EQ(list_names("C:\\W\\*.*").size(), 5u);
+    std::string p;
+    EXPECT_FALSE(dos_exact_path("C:\\W", "longfi~1.txt", p));
+    EXPECT_FALSE(dos_exact_path("C:\\W", "readme", p));
+    int h = dos_create_exact("C:\\W", "longfi~1.txt");
+    ASSERT_GE(h, 0);
+    EXPECT_EQ(dos_write(h, "look-alike", 10), 10);
+    dos_close(h);
+    EXPECT_EQ(read_file("c/w/longfi~1.txt"), "look-alike");
+    EXPECT_EQ(read_file("c/w/Long File Name.txt"), "long");
+    EXPECT_TRUE(dos_exact_path("C:\\W", "longfi~1.txt", p));
+    EXPECT_EQ(dos_make_dir_exact("C:\\W", "readme"), 0);
+    EXPECT_EQ(dos_make_dir_exact("C:\\W", "readme"), -1);
+    EXPECT_EQ(read_file("c/w/README"), "upper");
+
+    uint8_t a = 0;
+    ASSERT_EQ(dos_get_attributes("C:\\W\\PLAIN", a), 0);
+    EXPECT_EQ(a, ATTR_ARCHIVE);
+    ASSERT_EQ(dos_set_attributes("C:\\W\\PLAIN", ATTR_READONLY | ATTR_HIDDEN), 0);
+    ASSERT_EQ(dos_get_attributes("C:\\W\\PLAIN", a), 0);
+    EXPECT_EQ(a, ATTR_READONLY | ATTR_HIDDEN);
+    ASSERT_EQ(dos_get_attributes(p.c_str(), a), 0);  // the look-alike, written meanwhile
+    EXPECT_EQ(a, ATTR_ARCHIVE);
+
+    // The size as opened, and the data still read from the start.
+    h = dos_open("C:\\W\\README", OPEN_READ);
+    ASSERT_GE(h, 0);
+    EXPECT_EQ(dos_opened_size(h), 5);
+    char buffer[8] = {};
+    EXPECT_EQ(dos_read(h, buffer, sizeof buffer), 5);
+    EXPECT_STREQ(buffer, "upper");
+    dos_close(h);
+    EXPECT_EQ(dos_opened_size(h), -1);
+}
+
+TEST_F(DosTree, TransfersMoveWholeFilesInTheKernelOrThroughTheBuffer) {
+    char other[] = "/dev/shm/dos_tests_XXXXXX";
+    const bool shm = mkdtemp(other) != nullptr;
+    map(shm ? "E=" + std::string(other) : "");
+    std::string data;
+    for (int i = 0; i < 3000; ++i) data += char('a' + i % 26);
+    write_file("c/source", data);
+    struct Case {
+        const char* from;
+        const char* to;
+        bool whole;  // the source is `data`; else a kernel file that lists no size
+    } cases[] = {
+        {"C:\\SOURCE", "C:\\SAME", true},                       // one file system
+        {"C:\\SOURCE", shm ? "E:\\OTHER" : "C:\\OTHER", true},  // another one
+        {"/proc/self/status", "C:\\STATUS", false},
+    };
+    for (const Case& c : cases) {
+        int from = dos_open(c.from, OPEN_READ), to = dos_create(c.to);
+        ASSERT_GE(from, 0) << c.from;
+        ASSERT_GE(to, 0) << c.to;
+        std::vector<char> buffer(1024);
+        TransferFault fault = TransferFault::None;
+        int64_t total = 0, got = 0;
+        int steps = 0;
+        while ((got = dos_transfer(from, to, buffer.data(), buffer.size(), fault)) > 0) {
+            total += got;
+            ++steps;
+        }
+        EXPECT_EQ(got, 0) << c.to;
+        EXPECT_EQ(fault, TransferFault::None) << c.to;
+        dos_close(from);
+        dos_close(to);
+        if (c.whole) {
+            EXPECT_EQ(total, 3000) << c.to;
+            EXPECT_EQ(steps, 3) << c.to;
+            FindData f;
+            ASSERT_EQ(dos_find_first(c.to, 0x16, f), 0) << c.to;
+            EXPECT_EQ(f.size, 3000u) << c.to;
+            dos_find_close(f);
+        } else {
+            EXPECT_GT(total, 0) << c.from;
+        }
+    }
+    EXPECT_EQ(read_file("c/SAME"), data);
+    if (shm) {
+        EXPECT_FALSE(std::filesystem::exists(path("c/OTHER")));  // it went to E:
+        std::string copied;
+        int h = dos_open("E:\\OTHER", OPEN_READ);
+        ASSERT_GE(h, 0);
+        std::vector<char> back(4000);
+        copied.assign(back.data(), size_t(dos_read(h, back.data(), back.size())));
+        dos_close(h);
+        EXPECT_EQ(copied, data);
+        std::filesystem::remove_all(other);
+    } else {
+        EXPECT_EQ(read_file("c/OTHER"), data);
+    }
+}
+
+TEST_F(DosTree, PathsResolveAlikeWhetherDirectoriesAreTrustedOrNot) {
+    // Each step changes the names a path goes through, then uses the path again.
+    auto run = [this](bool trusted, const std::string& top) {
+        std::unique_ptr<DirectoryTrust> trust;
+        if (trusted) trust = std::make_unique<DirectoryTrust>();
+        const std::string c = "C:\\" + top;
+        std::vector<std::string> seen;
+        auto put = [&](const std::string& path, const std::string& text) {
+            int h = dos_create(path.c_str());
+            seen.push_back(path + (h >= 0 ? " made" : " refused"));
+            if (h >= 0) dos_write(h, text.data(), text.size()), dos_close(h);
+        };
+        EXPECT_EQ(dos_make_dir(c.c_str()), 0);
+        EXPECT_EQ(dos_make_dir_exact(c.c_str(), "Long Dir Name"), 0);
+        put(c + "\\long dir name\\one", "1");  // another case: the only such entry
+        EXPECT_EQ(dos_make_dir_exact(c.c_str(), "long dir name"), 0);
+        put(c + "\\long dir name\\two", "2");  // now the exact name
+        EXPECT_EQ(dos_make_dir((c + "\\SUB").c_str()), 0);
+        put(c + "\\SUB\\three", "3");
+        EXPECT_EQ(dos_rename((c + "\\SUB").c_str(), (c + "\\MOVED").c_str()), 0);
+        put(c + "\\SUB\\four", "4");  // its directory is gone
+        put(c + "\\MOVED\\five", "5");
+        EXPECT_EQ(dos_delete((c + "\\MOVED\\THREE").c_str()), 0);
+        EXPECT_EQ(dos_delete((c + "\\MOVED\\FIVE").c_str()), 0);
+        EXPECT_EQ(dos_remove_dir((c + "\\MOVED").c_str()), 0);
+        put(c + "\\MOVED\\six", "6");
+        return seen;
+    };
+    const std::vector<std::string> plain = run(false, "PLAIN");
+    const std::vector<std::string> trusted = run(true, "TRUSTED");
+    ASSERT_EQ(plain.size(), trusted.size());
+    for (size_t i = 0; i < plain.size(); ++i)
+        EXPECT_EQ(plain[i].substr(plain[i].find(' ')), trusted[i].substr(trusted[i].find(' ')))
+            << trusted[i];
+    for (const char* top : {"c/PLAIN", "c/TRUSTED"}) {
+        const std::string t(top);
+        EXPECT_EQ(read_file(t + "/Long Dir Name/one"), "1");
+        EXPECT_EQ(read_file(t + "/long dir name/two"), "2");
+        EXPECT_FALSE(std::filesystem::exists(path(t + "/MOVED")));
+        EXPECT_FALSE(std::filesystem::exists(path(t + "/SUB")));
+    }
+    EXPECT_EQ(trusted[3], "C:\\TRUSTED\\SUB\\four refused");
 }

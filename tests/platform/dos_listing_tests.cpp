@@ -262,6 +262,31 @@ TEST_F(DosTree, FilesTheLayerMakesAndRemovesKeepTheListingAndTheAliasRules) {
     EXPECT_EQ(names, fresh);
 }
 
+TEST_F(DosTree, TrustedDirectoriesFollowTheLayerAndShowOtherChangesAfterwards) {
+    make_dir("c/work");
+    write_file("c/work/old");
+    set_mtime(path("c/work"), time(nullptr) - 10);
+    set_mtime(path("c"), time(nullptr) - 10);
+    {
+        DirectoryTrust trust;
+        list_names("C:\\WORK\\*.*");
+        write_file("c/work/outside", "theirs");  // another program, while a command works
+        int h = dos_create_exact("C:\\WORK", "mine");
+        ASSERT_GE(h, 0);
+        dos_close(h);
+        EXPECT_EQ(list_names("C:\\WORK\\*.*"),
+                  (std::vector<std::string>{".", "..", "MINE", "OLD"}));
+        // A name taken meanwhile is never written over: its creation fails.
+        EXPECT_LT(dos_create_exact("C:\\WORK", "outside"), 0);
+        EXPECT_EQ(read_file("c/work/outside"), "theirs");
+    }
+    EXPECT_EQ(list_names("C:\\WORK\\*.*"),
+              (std::vector<std::string>{".", "..", "MINE", "OLD", "OUTSIDE"}));
+    // Without a trust, the next look sees another program's change at once.
+    write_file("c/work/later");
+    EXPECT_EQ(list_names("C:\\WORK\\*.*").size(), 6u);
+}
+
 TEST_F(DosTree, UnreadableDirectoryFails) {
     if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
     make_dir("c/closed");

@@ -42,6 +42,20 @@ TEST_F(Text, ColoursAndSubstitutions) {
     EXPECT_EQ(pixel(25, 25), 32);  // a blank cell is all background
 }
 
+TEST_F(Text, EveryPixelOfACellTakesItsColour) {
+    // Colours with the high bit set, and strokes in every column and row of a cell.
+    std::string text;
+    for (int c = 33; c < 112; ++c) text += static_cast<char>(c);
+    screen::draw_text(0, 60, text.c_str(), 200, 129);
+    for (int i = 0; i < 79; ++i) {
+        EXPECT_TRUE(shows(8 * i, 60, 33 + i, 200)) << 33 + i;
+        int background = 0;
+        for (int r = 0; r < 12; ++r)
+            for (int b = 0; b < 8; ++b) background += pixel(8 * i + b, 60 + r) == 129;
+        EXPECT_EQ(background, 95) << 33 + i;
+    }
+}
+
 TEST_F(Text, RawTextKeepsTheSheetColours) {
     screen::draw_text_raw(100, 200, "Z");
     EXPECT_TRUE(shows(100, 200, 'Z', 255));
