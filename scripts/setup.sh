@@ -4,7 +4,8 @@ set -eu
 pkgs=(build-essential cmake pkg-config ca-certificates libarchive-dev
       libsdl2-dev libpng-dev zlib1g-dev libgtest-dev
       xfonts-base xvfb xauth xdotool imagemagick xterm openbox
-      zip unzip arj unrar-free lhasa nano hexedit clang-format)
+      zip unzip arj unrar-free lhasa nano hexedit clang-format
+      clang libclang-rt-14-dev)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

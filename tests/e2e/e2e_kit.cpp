@@ -2,12 +2,14 @@
 
 #include <fcntl.h>
 #include <linux/capability.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -115,6 +117,7 @@ Result Sandbox::run(const std::string& script, int timeout_seconds) {
     if (pipe(out_pipe) != 0) return {};
     pid_t pid = fork();
     if (pid == 0) {
+        setpgid(0, 0);
         dup2(out_pipe[1], STDOUT_FILENO);
         close(out_pipe[0]);
         close(out_pipe[1]);
@@ -134,14 +137,27 @@ Result Sandbox::run(const std::string& script, int timeout_seconds) {
         execl(exe_.c_str(), exe_.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
+    setpgid(pid, pid);
     close(out_pipe[1]);
     Result r;
     char buf[4096];
-    ssize_t n;
-    while ((n = read(out_pipe[0], buf, sizeof buf)) > 0)
-        r.output.append(buf, static_cast<size_t>(n));
-    close(out_pipe[0]);
     int status = 0;
+    // Programs the system started may outlive it and hold the output open; they get the same
+    // time, then everything the run started is ended.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeout_seconds);
+    for (;;) {
+        pollfd ready{out_pipe[0], POLLIN, 0};
+        if (poll(&ready, 1, 100) > 0) {
+            ssize_t n = read(out_pipe[0], buf, sizeof buf);
+            if (n <= 0) break;
+            r.output.append(buf, static_cast<size_t>(n));
+            // Output without end is a fault of the run, not a reason to run out of memory.
+            if (r.output.size() > (64u << 20)) kill(-pid, SIGKILL);
+        } else if (std::chrono::steady_clock::now() > deadline) {
+            kill(-pid, SIGKILL);
+        }
+    }
+    close(out_pipe[0]);
     waitpid(pid, &status, 0);
     r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return r;
