@@ -83,8 +83,12 @@ struct CopyTree : TreeHooks {
         CopyReport report;
         report.bytes = f.size;
         StatusProgress progress(name);
+        // The walk's listing already gave the entry's host name and attributes.
+        ListedSource listed{name, f.attributes};
+        platform::dos_find_long_name(f, listed.host_name);
         const CopyOutcome outcome =
-            path == t.target ? COPIED : copy_file(name, path, t.target, &report, &progress);
+            path == t.target ? COPIED
+                             : copy_listed_file(name, listed, path, t.target, &report, &progress);
         if (outcome == ESCAPED) {
             t.stop = Stop::Escape;
             return Visit::Stop;

@@ -142,13 +142,17 @@ CopyOutcome copy_link(const std::string& source_path, const std::string& target_
                : TARGET_NOT_CREATED;
 }
 
-CopyOutcome copy_entry(const std::string& source_path, const std::string& target_dir,
+CopyOutcome copy_entry(const std::string& source_path, uint8_t a, const std::string& target_dir,
                        const std::string& target_name, bool fresh, CopyProgress& progress,
                        CopyReport& report) {
-    uint8_t a = 0;
-    if (platform::dos_get_attributes(source_path.c_str(), a) != 0) a = platform::ATTR_ARCHIVE;
     if (a & platform::ATTR_LINK) return copy_link(source_path, target_dir, target_name, fresh);
     return copy_data(source_path, a, target_dir, target_name, fresh, progress, report);
+}
+
+uint8_t attributes_of(const std::string& source_path) {
+    uint8_t a = platform::ATTR_ARCHIVE;
+    platform::dos_get_attributes(source_path.c_str(), a);
+    return a;
 }
 
 // The first temporary name that no entry of the directory answers to (as a host name in any
@@ -183,7 +187,20 @@ CopyOutcome copy_file(const std::string& name, const std::string& source_dir,
     path_join(source_path, name);
     // The copy is the entry of the source's own host name, in either mode: an 8.3 alias or a
     // case twin in the target directory is another entry.
-    return copy_entry(source_path, target_dir, long_name_of(source_path, name), false,
+    return copy_entry(source_path, attributes_of(source_path), target_dir,
+                      long_name_of(source_path, name), false, progress ? *progress : quiet, r);
+}
+
+CopyOutcome copy_listed_file(const std::string& name, const ListedSource& listed,
+                             const std::string& source_dir, const std::string& target_dir,
+                             CopyReport* report, CopyProgress* progress) {
+    CopyReport local;
+    CopyReport& r = report ? *report : local;
+    CopyProgress quiet;
+    r = CopyReport{};
+    std::string source_path = source_dir;
+    path_join(source_path, name);
+    return copy_entry(source_path, listed.attributes, target_dir, listed.host_name, false,
                       progress ? *progress : quiet, r);
 }
 
@@ -198,8 +215,8 @@ CopyOutcome copy_file_as(const std::string& name, const std::string& new_name,
     path_join(source_path, name);
     const std::string temporary_name = free_temporary(target_dir);
     if (temporary_name.empty()) return TARGET_NOT_CREATED;
-    const CopyOutcome outcome =
-        copy_entry(source_path, target_dir, temporary_name, true, progress ? *progress : quiet, r);
+    const CopyOutcome outcome = copy_entry(source_path, attributes_of(source_path), target_dir,
+                                           temporary_name, true, progress ? *progress : quiet, r);
     std::string temporary;
     const bool made = platform::dos_exact_path(target_dir.c_str(), temporary_name, temporary);
     // An incomplete copy leaves no scratch file (ESC has removed it already).

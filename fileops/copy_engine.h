@@ -46,6 +46,15 @@ class CopyProgress {
 CopyOutcome copy_file(const std::string& name, const std::string& source_dir,
                       const std::string& target_dir, CopyReport* report = nullptr,
                       CopyProgress* progress = nullptr);
+// What a listing just gave of the source (a walk's entry): its host name and attributes, which
+// the copy then need not look up again.
+struct ListedSource {
+    std::string host_name;
+    uint8_t attributes = 0;
+};
+CopyOutcome copy_listed_file(const std::string& name, const ListedSource& listed,
+                             const std::string& source_dir, const std::string& target_dir,
+                             CopyReport* report = nullptr, CopyProgress* progress = nullptr);
 // `new_name` is the host name of the copy in `target_dir`.
 CopyOutcome copy_file_as(const std::string& name, const std::string& new_name,
                          const std::string& source_dir, const std::string& target_dir,

@@ -35,17 +35,19 @@ struct Mover {
     // One file from `from` into `to`: renamed on one drive, copied across drives and across the
     // host file systems that one drive can span. The file keeps its host name in either mode;
     // what only answers to it by alias or case is another entry.
+    // `listed`: what a walk's listing already gave of the file.
     FileMove move_file(const std::string& name, const std::string& from, const std::string& to,
-                       CopyReport& report) {
+                       CopyReport& report, const ListedSource* listed = nullptr) {
         if (same_drive) {
             std::string source = from;
             path_join(source, name);
-            const std::string host_name = long_name_of(source, name);
+            const std::string host_name = listed ? listed->host_name : long_name_of(source, name);
             int renamed = platform::dos_rename_exact(source.c_str(), to.c_str(), host_name);
             if (renamed == 0) return {COPIED, false};
             if (renamed != platform::DOS_NOT_SAME_DEVICE) return {NOT_MOVED, false};
         }
         StatusProgress progress(name);
+        if (listed) return {copy_listed_file(name, *listed, from, to, &report, &progress), true};
         return {copy_file(name, from, to, &report, &progress), true};
     }
 
@@ -104,7 +106,9 @@ struct MoveTree : TreeHooks {
         ui::status_text_at(MOVING_FILE.name_x, (name + BLANKS).c_str());
         CopyReport report;
         report.bytes = f.size;
-        FileMove moved = m.move_file(name, path, t.target, report);
+        ListedSource listed{name, f.attributes};
+        platform::dos_find_long_name(f, listed.host_name);
+        FileMove moved = m.move_file(name, path, t.target, report, &listed);
         if (moved.outcome == ESCAPED) {
             t.stop = Stop::Escape;
             return Visit::Stop;

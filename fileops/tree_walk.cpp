@@ -27,7 +27,8 @@ WalkResult walk_tree(std::string& path, TreeHooks& hooks) {
         const uint8_t mask =
             platform::ATTR_HIDDEN | platform::ATTR_SYSTEM | platform::ATTR_DIRECTORY;
         // Below a root "." is always listed: a listing that finds nothing is a directory gone.
-        bool more = platform::dos_find_first(pattern.c_str(), mask, f) == 0;
+        bool more = (hooks.names_only() ? platform::dos_find_first_names(pattern.c_str(), mask, f)
+                                        : platform::dos_find_first(pattern.c_str(), mask, f)) == 0;
         if (!more) {
             if (!hooks.unreadable(path, int(depth))) return WalkResult::ListingFailed;
             path_up(path);
@@ -57,6 +58,7 @@ WalkResult walk_tree(std::string& path, TreeHooks& hooks) {
         }
         if (descended) continue;
         if (!hooks.leave(path, int(depth))) return WalkResult::Stopped;
+        platform::dos_release_directory(path.c_str());
         path_up(path);
         --depth;
         if (depth == 0) return WalkResult::Done;

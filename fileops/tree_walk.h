@@ -2,7 +2,8 @@
 // open at a time, and per depth the host name of the last entry handled. Listings come in host
 // name order, so a reopened listing resumes after that name: an entry removed or added meanwhile
 // (by the command itself or by another program) neither hides an entry never handled nor brings
-// one back. The names grow with the tree: there is no depth limit.
+// one back. The names grow with the tree: there is no depth limit. A directory's listing is let
+// go once the walk has left it, so what the walk holds does not grow with the tree.
 #pragma once
 
 #include <string>
@@ -33,6 +34,9 @@ class TreeHooks {
     // as if it had been walked (without `leave`) and goes on with its parent; false ends the
     // walk with ListingFailed.
     virtual bool unreadable(const std::string& /*path*/, int /*depth*/) { return false; }
+    // True when `entry` looks at names and kinds only (directory, link, hidden for a dot name):
+    // the walk then leaves sizes, dates and stored attributes out, and the host is asked less.
+    virtual bool names_only() const { return false; }
 };
 
 // Walks the tree of `path` (a directory, depth 1). When done, `path` names its parent again;

@@ -69,7 +69,13 @@ NameMap names_of(const Listing& listing) {
     return out;
 }
 
-bool read_names(const std::string& dir, std::vector<std::string>& names, Listing& out) {
+struct ReadName {
+    std::string name;
+    uint8_t type;
+    bool operator<(const ReadName& other) const { return name < other.name; }
+};
+
+bool read_names(const std::string& dir, std::vector<ReadName>& names, Listing& out) {
     timespec started{};
     clock_gettime(CLOCK_REALTIME_COARSE, &started);
     int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -87,7 +93,7 @@ bool read_names(const std::string& dir, std::vector<std::string>& names, Listing
         if (e->d_name[0] == '.' &&
             (e->d_name[1] == 0 || (e->d_name[1] == '.' && e->d_name[2] == 0)))
             continue;
-        names.emplace_back(e->d_name);
+        names.push_back(ReadName{e->d_name, e->d_type});
     }
     int failure = errno;
     closedir(d);
@@ -109,10 +115,13 @@ bool read_names(const std::string& dir, std::vector<std::string>& names, Listing
 std::shared_ptr<Listing> read_listing(const std::string& dir, const Listing* previous) {
     auto listing = std::make_shared<Listing>();
     listing->path = dir;
-    std::vector<std::string> names;
+    std::vector<ReadName> read;
     ++cache().reads;
-    if (!read_names(dir, names, *listing)) return nullptr;
-    std::sort(names.begin(), names.end());
+    if (!read_names(dir, read, *listing)) return nullptr;
+    std::sort(read.begin(), read.end());
+    std::vector<std::string> names;
+    names.reserve(read.size());
+    for (ReadName& r : read) names.push_back(std::move(r.name));
 
     Cache& c = cache();
     NameMap earlier;
@@ -131,23 +140,27 @@ std::shared_ptr<Listing> read_listing(const std::string& dir, const Listing* pre
         Entry& e = listing->entries[i];
         if (!earlier.empty() && !earlier.count(names[i])) listing->grew = true;
         e.name = std::move(names[i]);
+        e.type = read[i].type;
         e.short_name = std::move(shorts[i]);
         if (!e.short_name.empty()) listing->by_short.emplace(e.short_name, uint32_t(i));
     }
     return listing;
 }
 
+void evict(std::unordered_map<std::string, Slot>::iterator it) {
+    Cache& c = cache();
+    if (it->second.listing->grew) c.retained[it->first] = names_of(*it->second.listing);
+    c.total_entries -= it->second.listing->entries.size();
+    c.recent.erase(it->second.recent);
+    c.slots.erase(it);
+}
+
 void evict_if_full(const std::string& keep) {
     Cache& c = cache();
     while ((c.total_entries > kMaxCachedEntries || c.slots.size() > kMaxCachedDirectories) &&
            c.recent.size() > 1) {
-        std::string victim = c.recent.back();
-        if (victim == keep) break;
-        auto it = c.slots.find(victim);
-        if (it->second.listing->grew) c.retained[victim] = names_of(*it->second.listing);
-        c.total_entries -= it->second.listing->entries.size();
-        c.recent.pop_back();
-        c.slots.erase(it);
+        if (c.recent.back() == keep) break;
+        evict(c.slots.find(c.recent.back()));
     }
 }
 
@@ -293,6 +306,35 @@ void ensure_details(Listing& listing) {
     listing.details_taken = now;
     listing.details_epoch = c.epoch;
     listing.details_trusted_in = c.trust;
+}
+
+uint8_t kind_attributes(const Listing& listing, Entry& entry) {
+    uint8_t a = (!entry.name.empty() && entry.name[0] == '.') ? ATTR_HIDDEN : 0;
+    if (entry.type == DT_UNKNOWN || entry.type == DT_LNK) {
+        std::string path = listing.path + (listing.path.back() == '/' ? "" : "/") + entry.name;
+        struct stat st {};
+        if (entry.type == DT_UNKNOWN) {
+            if (lstat(path.c_str(), &st) != 0) return a;
+            // Only a file system that leaves kinds out of its listing gets here: keep the answer.
+            if (S_ISLNK(st.st_mode)) {
+                entry.type = DT_LNK;
+            } else {
+                entry.type = S_ISDIR(st.st_mode) ? DT_DIR : DT_REG;
+            }
+        }
+        if (entry.type == DT_LNK) {
+            // A link shows what it leads to, as it does now.
+            bool to_dir = stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+            return a | ATTR_LINK | (to_dir ? ATTR_DIRECTORY : ATTR_ARCHIVE);
+        }
+    }
+    return a | (entry.type == DT_DIR ? ATTR_DIRECTORY : 0);
+}
+
+void release_listing(const std::string& dir) {
+    Cache& c = cache();
+    auto it = c.slots.find(dir);
+    if (it != c.slots.end()) evict(it);
 }
 
 void refresh_entry(const std::string& dir, const std::string& name) {

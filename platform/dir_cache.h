@@ -22,6 +22,7 @@ struct Entry {
     uint16_t date = 0;
     uint16_t time = 0;
     uint64_t size = 0;
+    uint8_t type = 0;      // d_type the directory read gave (DT_UNKNOWN when it gave none)
     bool gone = false;     // vanished since the directory was read
     bool removed = false;  // removed by the layer itself: no longer listed or found
 };
@@ -72,6 +73,12 @@ const Entry* find_exact_entry(const Listing& listing, std::string_view host_name
 const Entry* find_host_entry(const Listing& listing, std::string_view name);
 // Sizes, dates and attributes of every entry, taken again when older than a second.
 void ensure_details(Listing& listing);
+// The attributes an entry's name and kind decide (directory, link, hidden for a dot name),
+// without its stored ones: what a walk needs, mostly from the directory read alone.
+uint8_t kind_attributes(const Listing& listing, Entry& entry);
+// The caller is done with a directory (a walk left it): its listing need not be kept. The
+// names it gave stay theirs when it is read again.
+void release_listing(const std::string& dir);
 // The layer changed one entry's data (written, attributes set): take it again.
 void refresh_entry(const std::string& dir, const std::string& name);
 // The layer changed a directory's names: read it again next time.

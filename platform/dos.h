@@ -98,6 +98,13 @@ struct FindData {
 int dos_find_first(const char* pattern, uint8_t attribute_mask, FindData& found);
 int dos_find_next(FindData& found);    // 0 found, -1 no more (the search is then closed)
 void dos_find_close(FindData& found);  // releases a search that was not run to its end
+// As dos_find_first for a walk that needs names and kinds only: with hidden, system and
+// directory all in the mask, an entry's attributes tell only what its name and kind decide
+// (directory, link, hidden for a dot name) and its size, date and time are zero; that spares
+// the host a look at each entry. With a narrower mask, as dos_find_first.
+int dos_find_first_names(const char* pattern, uint8_t attribute_mask, FindData& found);
+// A walk left the directory: its listing need not be kept (its entries keep their 8.3 names).
+void dos_release_directory(const char* path);
 
 // --- drives --------------------------------------------------------------------------
 struct DiskFree {

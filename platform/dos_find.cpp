@@ -28,6 +28,7 @@ struct Search {
     bool exact = false;  // no wildcards: one name looked up
     const Entry* target = nullptr;
     uint8_t mask = 0;
+    bool names_only = false;  // attributes from the names and kinds alone; no details taken
     std::string last_long_name;
 };
 
@@ -99,12 +100,16 @@ bool next_match(Search& s, FindData& out) {
         }
     }
     while (s.position < l.entries.size()) {
-        const Entry& e = l.entries[s.position++];
+        Entry& e = l.entries[s.position++];
         if (s.exact) s.position = l.entries.size();
-        if (e.gone || e.removed || e.short_name.empty() || !fits_mask(e.attributes, s.mask))
-            continue;
+        if (e.removed || e.short_name.empty()) continue;
+        if (!s.names_only && (e.gone || !fits_mask(e.attributes, s.mask))) continue;
         if (s.exact ? &e != s.target : !match_short_pattern(s.pattern, e.short_name)) continue;
-        fill(out, e.attributes, e.date, e.time, e.size, e.short_name);
+        if (s.names_only) {
+            fill(out, kind_attributes(l, e), 0, 0, 0, e.short_name);
+        } else {
+            fill(out, e.attributes, e.date, e.time, e.size, e.short_name);
+        }
         s.last_long_name = e.name;
         return true;
     }
@@ -137,7 +142,9 @@ bool volume_label_entry(const DosPath& dir, FindData& out) {
 
 }  // namespace
 
-int dos_find_first(const char* pattern, uint8_t attribute_mask, FindData& found) {
+namespace {
+
+int find_first(const char* pattern, uint8_t attribute_mask, bool names_only, FindData& found) {
     found.search = -1;
     DosPath dir;
     std::string last;
@@ -147,10 +154,13 @@ int dos_find_first(const char* pattern, uint8_t attribute_mask, FindData& found)
     if (last.empty()) return -1;
     std::shared_ptr<Listing> listing = get_listing(dir.host);
     if (!listing) return -1;
-    ensure_details(*listing);
+    // Without every filtered kind asked for, the stored attributes decide what is listed.
+    names_only = names_only && (attribute_mask & kFilteredBits) == kFilteredBits;
+    if (!names_only) ensure_details(*listing);
     int slot = open_search();
     Search& s = searches[slot];
     s.listing = listing;
+    s.names_only = names_only;
     s.pattern = prepare_short_pattern(last);
     s.mask = attribute_mask;
     s.dots = dir.parts.empty() ? 0 : 2;
@@ -170,6 +180,21 @@ int dos_find_first(const char* pattern, uint8_t attribute_mask, FindData& found)
     }
     found.search = handle_of(slot);
     return 0;
+}
+
+}  // namespace
+
+int dos_find_first(const char* pattern, uint8_t attribute_mask, FindData& found) {
+    return find_first(pattern, attribute_mask, false, found);
+}
+
+int dos_find_first_names(const char* pattern, uint8_t attribute_mask, FindData& found) {
+    return find_first(pattern, attribute_mask, true, found);
+}
+
+void dos_release_directory(const char* path) {
+    DosPath dir;
+    if (resolve_path(path, dir) && dir.exists) release_listing(dir.host);
 }
 
 int dos_find_next(FindData& found) {

@@ -74,6 +74,7 @@ struct Search : fileops::TreeHooks {
         test_file(path, f.name);
         return going_on() ? Visit::Next : Visit::Stop;
     }
+    bool names_only() const override { return true; }
     bool leave(const std::string&, int) override {
         ui::wipe_status_line();
         ++counts.dirs;

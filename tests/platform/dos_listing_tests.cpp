@@ -295,3 +295,42 @@ TEST_F(DosTree, UnreadableDirectoryFails) {
     EXPECT_TRUE(list_names("C:\\CLOSED\\*.*").empty());
     EXPECT_EQ(dos_open("C:\\CLOSED\\F", OPEN_READ), -1);
 }
+
+TEST_F(DosTree, NameListingsGiveTheNamesAndKindsOfFullOnes) {
+    make_dir("c/w/dir");
+    write_file("c/w/file", "12345");
+    write_file("c/w/.dot");
+    write_file("c/w/Long File Name.text");
+    ASSERT_EQ(mkfifo(path("c/w/pipe").c_str(), 0644), 0);
+    ASSERT_EQ(symlink("file", path("c/w/tofile").c_str()), 0);
+    ASSERT_EQ(symlink("dir", path("c/w/todir").c_str()), 0);
+    ASSERT_EQ(symlink("nowhere", path("c/w/dangling").c_str()), 0);
+    ASSERT_EQ(setxattr(path("c/w/file").c_str(), "user.DOSATTRIB", "0x04", 4, 0), 0);
+    constexpr uint8_t kKinds = ATTR_DIRECTORY | ATTR_LINK | ATTR_HIDDEN;
+    for (uint8_t mask : {uint8_t(0x16), uint8_t(0x10)}) {
+        std::vector<std::pair<std::string, uint8_t>> full, names;
+        FindData f;
+        for (int r = dos_find_first("C:\\W\\*.*", mask, f); r == 0; r = dos_find_next(f))
+            full.emplace_back(f.name, f.attributes & kKinds);
+        for (int r = dos_find_first_names("C:\\W\\*.*", mask, f); r == 0; r = dos_find_next(f))
+            names.emplace_back(f.name, f.attributes & kKinds);
+        // A narrower mask still filters by the stored attributes.
+        EXPECT_EQ(names, full) << int(mask);
+    }
+}
+
+TEST_F(DosTree, ReleasedListingsKeepTheirAliases) {
+    make_dir("c/w");
+    write_file("c/w/Long File Name B.text");
+    set_mtime(path("c/w"), time(nullptr) - 10);
+    list_names("C:\\W\\*.*");
+    // Made by the layer: the listing grew, and a fresh reading would number the names anew.
+    int h = dos_create("C:\\W\\Long File Name A.text");
+    ASSERT_GE(h, 0);
+    dos_close(h);
+    std::vector<std::string> before = list_names("C:\\W\\*.*");
+    uint64_t reads = directory_reads();
+    dos_release_directory("C:\\W");
+    EXPECT_EQ(list_names("C:\\W\\*.*"), before);
+    EXPECT_GT(directory_reads(), reads);  // read again, not kept
+}
