@@ -9,10 +9,10 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <clocale>
-#include <cwchar>
 #include <cerrno>
+#include <clocale>
 #include <cstring>
+#include <cwchar>
 #include <set>
 
 #include "helpers/archive/entry_names.h"
