@@ -19,7 +19,7 @@ void remove_and_end(int signal_number) {
     raise(signal_number);
 }
 
-const int ending_signals[] = {SIGHUP, SIGINT,  SIGQUIT, SIGTERM, SIGPIPE,
+const int ending_signals[] = {SIGHUP,  SIGINT, SIGQUIT, SIGTERM, SIGPIPE,
                               SIGSEGV, SIGBUS, SIGFPE,  SIGABRT, SIGILL};
 
 void watch(const std::string& path) {

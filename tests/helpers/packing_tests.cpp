@@ -1,5 +1,3 @@
-#include "helpers/archive/packing.h"
-
 #include <archive.h>
 #include <archive_entry.h>
 #include <gtest/gtest.h>
@@ -11,6 +9,7 @@
 #include <string>
 
 #include "helpers/archive/helper_args.h"
+#include "helpers/archive/packing.h"
 
 namespace {
 
@@ -78,8 +77,7 @@ TEST_F(Packing, LinksAndNamesThatAreNoUtf8AreStoredAsTheyAre) {
     EXPECT_TRUE(leftovers().empty());
     // Extended: the old entries stay as they were.
     report = std::tmpfile();
-    EXPECT_EQ(archive_kit::make_zip(zip, {{(dir / "plain.txt").string(), "again.txt"}}, report),
-              0);
+    EXPECT_EQ(archive_kit::make_zip(zip, {{(dir / "plain.txt").string(), "again.txt"}}, report), 0);
     std::fclose(report);
     auto with_again = expected;
     with_again["again.txt"] = "plain\n";
