@@ -89,6 +89,23 @@ std::map<std::string, std::string> manifest(const fs::path& dir,
     return out;
 }
 
+// The paths added, removed or changed between two manifests, one a line (the contents, which
+// may be whole programs, left out).
+std::string difference(const std::map<std::string, std::string>& before,
+                       const std::map<std::string, std::string>& after) {
+    std::string out;
+    for (const auto& [path, what] : before) {
+        auto it = after.find(path);
+        if (it == after.end())
+            out += "removed: " + path + "\n";
+        else if (it->second != what)
+            out += "changed: " + path + "\n";
+    }
+    for (const auto& [path, what] : after)
+        if (!before.count(path)) out += "added: " + path + "\n";
+    return out;
+}
+
 // A point on the screen that is neither EXIT nor the close box, so that the run lasts.
 struct Point {
     int x, y;
@@ -309,7 +326,7 @@ TEST(Monkey, RandomUseKeepsTheTreeAndTheWorldOutside) {
     outside_after.erase("script.txt");
     auto outside_expected = outside_before;
     outside_expected.erase("script.txt");
-    EXPECT_EQ(outside_after, outside_expected)
+    EXPECT_EQ(difference(outside_expected, outside_after), "")
         << context << ": something outside the drive changed";
 
     std::error_code ec;
