@@ -43,7 +43,7 @@ int pack(const Arguments& a) {
 
 int main(int argc, char** argv) {
     use_utf8();
-    Arguments a = parse_arguments(argc, argv);
+    Arguments a = parse_arguments(argc, argv, 2);
     const char* usage_text =
         "arj l ARCHIVE | arj x [-y] ARCHIVE [TARGET] | arj a [-r] ARCHIVE NAME...";
     const std::string command = a.words.empty() ? "" : a.words[0];

@@ -5,7 +5,7 @@
 int main(int argc, char** argv) {
     using namespace archive_kit;
     use_utf8();
-    Arguments a = parse_arguments(argc, argv);
+    Arguments a = parse_arguments(argc, argv, 2);
     const std::string command = a.words.empty() ? "" : a.words[0];
     if (command == "a" || command == "A")
         return not_offered("rar", "Making RAR archives is not possible with free tools.");

@@ -12,11 +12,16 @@
 
 namespace archive_kit {
 
-Arguments parse_arguments(int argc, char** argv) {
+Arguments parse_arguments(int argc, char** argv, size_t leading_words) {
     Arguments a;
+    bool names_only = false;
     for (int i = 1; i < argc; ++i) {
         std::string w = argv[i];
-        if (w.size() > 1 && w[0] == '-') {
+        // The names after the archive are names, whatever they begin with.
+        if (a.words.size() >= leading_words) names_only = true;
+        if (!names_only && w == "--") {
+            names_only = true;
+        } else if (!names_only && w.size() > 1 && w[0] == '-') {
             for (char c : w.substr(1)) a.switches += static_cast<char>(std::tolower(c));
         } else {
             a.words.push_back(w);

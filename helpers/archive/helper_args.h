@@ -12,7 +12,9 @@ struct Arguments {
     bool has(char letter) const { return switches.find(letter) != std::string::npos; }
 };
 
-Arguments parse_arguments(int argc, char** argv);
+// Switches are read up to the first `leading_words` words (the command and the archive) or
+// "--"; every argument after them is a word.
+Arguments parse_arguments(int argc, char** argv, size_t leading_words);
 
 // A DOS path (an 8.3 name in the current directory, "D:\DIR\", "C:\\") or host path as a host
 // path; a new name in an existing directory is allowed. Empty when it leads nowhere.

@@ -4,15 +4,19 @@
 #include <archive_entry.h>
 #include <dirent.h>
 #include <fcntl.h>
+#include <locale.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <clocale>
 #include <cstring>
+#include <cwchar>
 #include <set>
 
 #include "helpers/archive/entry_names.h"
+#include "helpers/archive/scratch_file.h"
 
 namespace archive_kit {
 namespace {
@@ -26,6 +30,33 @@ bool next_header(archive* a, archive_entry** e, int& status) {
 std::string directory_of(const std::string& path) {
     size_t slash = path.rfind('/');
     return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+bool is_utf8(const char* text) {
+    mbstate_t state{};
+    const size_t size = std::strlen(text);
+    for (size_t at = 0; at < size;) {
+        size_t n = mbrtowc(nullptr, text + at, size - at, &state);
+        if (n == static_cast<size_t>(-1) || n == static_cast<size_t>(-2)) return false;
+        at += n == 0 ? 1 : n;
+    }
+    return true;
+}
+
+// Writes an entry's header. A name that is no UTF-8 keeps its bytes and goes without the
+// archive's UTF-8 mark (which the C locale leaves off), so that it is read back as it was.
+int write_header(archive* w, archive_entry* e) {
+    const char* name = archive_entry_pathname(e);
+    if (!name) return ARCHIVE_FAILED;
+    if (is_utf8(name)) return archive_write_header(w, e);
+    locale_t plain = newlocale(LC_ALL_MASK, "C", locale_t(0));
+    locale_t before = plain ? uselocale(plain) : locale_t(0);
+    int r = archive_write_header(w, e);
+    if (plain) {
+        uselocale(before);
+        freelocale(plain);
+    }
+    return r;
 }
 
 struct Writer {
@@ -54,11 +85,17 @@ bool keep_old_entries(const std::string& host_archive, const std::set<std::strin
     archive_entry* e;
     int status = ARCHIVE_OK;
     while (ok && next_header(r, &e, status)) {
-        std::string name = archive_entry_pathname(e) ? archive_entry_pathname(e) : "";
+        if (!archive_entry_pathname(e)) {
+            std::fprintf(report, "The archive holds a name that cannot be read: %s\n",
+                         archive_error_string(r) ? archive_error_string(r) : "");
+            ok = false;
+            break;
+        }
+        std::string name = archive_entry_pathname(e);
         std::string key = name;
         while (!key.empty() && key.back() == '/') key.pop_back();
         if (replaced.count(key)) continue;
-        ok = archive_write_header(w, e) >= ARCHIVE_WARN && copy_blocks(r, w);
+        ok = write_header(w, e) >= ARCHIVE_WARN && copy_blocks(r, w);
         if (!ok)
             std::fprintf(report, "Cannot copy %s: %s\n", printable(name).c_str(),
                          archive_error_string(w));
@@ -85,13 +122,17 @@ bool pack_one(const PackItem& item, archive* w, FILE* report) {
     archive_entry_copy_stat(e, &st);
     archive_entry_set_uid(e, 0);
     archive_entry_set_gid(e, 0);
-    archive_entry_update_pathname_utf8(e, item.stored.c_str());
+    // A name that is no UTF-8 is stored as the bytes it is.
+    if (!archive_entry_update_pathname_utf8(e, item.stored.c_str()))
+        archive_entry_copy_pathname(e, item.stored.c_str());
     int fd = -1;
     bool ok = true;
     if (S_ISLNK(st.st_mode)) {
         std::vector<char> text(static_cast<size_t>(st.st_size) + 2);
         ssize_t n = readlink(item.host.c_str(), text.data(), text.size() - 1);
-        archive_entry_set_symlink(e, n < 0 ? "" : std::string(text.data(), n).c_str());
+        const std::string target = n < 0 ? "" : std::string(text.data(), static_cast<size_t>(n));
+        if (!archive_entry_update_symlink_utf8(e, target.c_str()))
+            archive_entry_copy_symlink(e, target.c_str());
     } else if (S_ISREG(st.st_mode)) {
         fd = open(item.host.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
         if (fd < 0) {
@@ -101,7 +142,7 @@ bool pack_one(const PackItem& item, archive* w, FILE* report) {
             return false;
         }
     }
-    if (archive_write_header(w, e) < ARCHIVE_WARN) ok = false;
+    if (write_header(w, e) < ARCHIVE_WARN) ok = false;
     static char buffer[1 << 16];
     int64_t left = S_ISREG(st.st_mode) ? st.st_size : 0;
     while (ok && fd >= 0 && left > 0) {
@@ -145,15 +186,8 @@ void gather(const PackItem& item, bool recurse, std::vector<PackItem>& out) {
 int make_zip(const std::string& host_archive, const std::vector<PackItem>& items, FILE* report) {
     std::set<std::string> replaced;
     for (const PackItem& i : items) replaced.insert(i.stored);
-    const std::string dir = directory_of(host_archive);
-    std::string scratch;
-    int fd = -1;
-    for (int n = 0; fd < 0 && n < 100000; ++n) {
-        scratch = dir + "/.pack" + std::to_string(getpid()) + "_" + std::to_string(n) + ".tmp";
-        fd = open(scratch.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-        if (fd < 0 && errno != EEXIST) break;
-    }
-    if (fd < 0) {
+    ScratchFile scratch(directory_of(host_archive));
+    if (scratch.fd() < 0) {
         std::fprintf(report, "Cannot write beside %s: %s\n", printable(host_archive).c_str(),
                      std::strerror(errno));
         return 1;
@@ -161,7 +195,7 @@ int make_zip(const std::string& host_archive, const std::vector<PackItem>& items
     Writer w;
     archive_write_set_format_zip(w.a);
     archive_write_zip_set_compression_deflate(w.a);
-    bool ok = archive_write_open_fd(w.a, fd) == ARCHIVE_OK;
+    bool ok = archive_write_open_fd(w.a, scratch.fd()) == ARCHIVE_OK;
     struct stat st;
     if (ok && lstat(host_archive.c_str(), &st) == 0 && S_ISREG(st.st_mode))
         ok = keep_old_entries(host_archive, replaced, w.a, report);
@@ -173,10 +207,9 @@ int make_zip(const std::string& host_archive, const std::vector<PackItem>& items
         packed += ok;
     }
     if (archive_write_close(w.a) != ARCHIVE_OK) ok = false;
-    if (close(fd) != 0) ok = false;
-    if (ok && rename(scratch.c_str(), host_archive.c_str()) != 0) ok = false;
+    if (!scratch.close()) ok = false;
+    if (ok && !scratch.replace(host_archive)) ok = false;
     if (!ok) {
-        unlink(scratch.c_str());
         std::fprintf(report, "Nothing was changed.\n");
         return 1;
     }

@@ -89,6 +89,23 @@ std::map<std::string, std::string> manifest(const fs::path& dir,
     return out;
 }
 
+// The paths added, removed or changed between two manifests, one a line (the contents, which
+// may be whole programs, left out).
+std::string difference(const std::map<std::string, std::string>& before,
+                       const std::map<std::string, std::string>& after) {
+    std::string out;
+    for (const auto& [path, what] : before) {
+        auto it = after.find(path);
+        if (it == after.end())
+            out += "removed: " + path + "\n";
+        else if (it->second != what)
+            out += "changed: " + path + "\n";
+    }
+    for (const auto& [path, what] : after)
+        if (!before.count(path)) out += "added: " + path + "\n";
+    return out;
+}
+
 // A point on the screen that is neither EXIT nor the close box, so that the run lasts.
 struct Point {
     int x, y;
@@ -232,9 +249,7 @@ class Monkey {
 
 TEST(Monkey, RandomUseKeepsTheTreeAndTheWorldOutside) {
     const unsigned seed = static_cast<unsigned>(from_environment("HALCYON_MONKEY_SEED", 7));
-    const long frames = from_environment("HALCYON_MONKEY_FRAMES", 0);
-    // Off in the test command until the faults it finds in the zip helper are mended.
-    if (frames <= 0) GTEST_SKIP() << "set HALCYON_MONKEY_FRAMES (20000 is a short run)";
+    const long frames = from_environment("HALCYON_MONKEY_FRAMES", 20000);
     const long seconds = from_environment("HALCYON_MONKEY_SECONDS", 240);
     std::printf("monkey: seed %u, %ld frames (HALCYON_MONKEY_SEED=%u repeats it)\n", seed, frames,
                 seed);
@@ -253,11 +268,17 @@ TEST(Monkey, RandomUseKeepsTheTreeAndTheWorldOutside) {
     box.write_file("outside/witness.txt", "must not change");
     contents.insert("must not change");  // a copy through the link "to witness"
     box.make_dir("empty-path");
-    const std::set<std::string> links = {root.string() + "/outside/witness.txt",
-                                         root.string() + "/outside", "missing target", "."};
-    auto link_it = links.begin();
-    for (const char* name : {"to witness", "to outside", "dangling", "loop"})
-        fs::create_symlink(*link_it++, root / "c/tree" / name);
+    // Each link with its target; the set is what may be found afterwards.
+    const std::vector<std::pair<const char*, std::string>> made_links = {
+        {"to witness", root.string() + "/outside/witness.txt"},
+        {"to outside", root.string() + "/outside"},
+        {"dangling", "missing target"},
+        {"loop", "."}};
+    std::set<std::string> links;
+    for (const auto& [name, target] : made_links) {
+        fs::create_symlink(target, root / "c/tree" / name);
+        links.insert(target);
+    }
     // A zip of the tree's own files, for the archive commands.
     {
         std::ofstream zip(root / "c/tree/pack.zip", std::ios::binary);
@@ -309,7 +330,7 @@ TEST(Monkey, RandomUseKeepsTheTreeAndTheWorldOutside) {
     outside_after.erase("script.txt");
     auto outside_expected = outside_before;
     outside_expected.erase("script.txt");
-    EXPECT_EQ(outside_after, outside_expected)
+    EXPECT_EQ(difference(outside_expected, outside_after), "")
         << context << ": something outside the drive changed";
 
     std::error_code ec;
