@@ -13,6 +13,7 @@
 #include <set>
 
 #include "helpers/archive/entry_names.h"
+#include "platform/utf8.h"
 
 namespace archive_kit {
 namespace {
@@ -71,6 +72,15 @@ bool keep_old_entries(const std::string& host_archive, const std::set<std::strin
     return ok;
 }
 
+bool valid_utf8(std::string_view name) {
+    for (size_t at = 0; at < name.size();) {
+        platform::Utf8Char c = platform::utf8_char_at(name, at);
+        if (!c.valid) return false;
+        at += static_cast<size_t>(c.length);
+    }
+    return true;
+}
+
 bool pack_one(const PackItem& item, archive* w, FILE* report) {
     struct stat st;
     if (lstat(item.host.c_str(), &st) != 0) {
@@ -85,7 +95,13 @@ bool pack_one(const PackItem& item, archive* w, FILE* report) {
     archive_entry_copy_stat(e, &st);
     archive_entry_set_uid(e, 0);
     archive_entry_set_gid(e, 0);
-    archive_entry_update_pathname_utf8(e, item.stored.c_str());
+    // libarchive's zip writer crashes on a name it cannot convert: such a name is refused.
+    if (!valid_utf8(item.stored) || !archive_entry_update_pathname_utf8(e, item.stored.c_str())) {
+        std::fprintf(report, "Cannot pack %s: the name is not UTF-8\n",
+                     printable(item.stored).c_str());
+        archive_entry_free(e);
+        return false;
+    }
     int fd = -1;
     bool ok = true;
     if (S_ISLNK(st.st_mode)) {
