@@ -283,6 +283,24 @@ TEST(MakeArchive, ARarIsRefusedAndEscapeKeepsTheTypedName) {
     EXPECT_EQ(r.read_at(303, 169).substr(0, 7), "X.RAR? ") << r.output;
 }
 
+// The packers write to the host directory behind a drive: a drive mapped read-only is refused
+// before they run, with the file commands' message.
+TEST(Archives, AReadOnlyTargetDriveIsRefusedBeforeAPackerRuns) {
+    const std::string commands[] = {EXTRACT, MAKE};
+    for (const auto& command : commands) {
+        Sandbox box;
+        drives(box, true, "work");
+        box.make_dir("c/work/src");
+        box.write_file("c/work/src/plain.txt", "plain\n");
+        ASSERT_EQ(tool(box.root() + "/c/work/src", "zip -q ../a.zip plain.txt"), 0);
+        // Rows: ., .., src, a.zip.
+        auto r = box.run(RIGHT_TO_D + click_row(3) + command + STATUS, 120);
+        EXPECT_EQ(r.read_at(23, 3), line70("Error: Disk in drive D is write protected."))
+            << r.output;
+        EXPECT_TRUE(fs::is_empty(box.root() + "/d")) << command;
+    }
+}
+
 // A name that is not UTF-8 cannot go into a zip through libarchive: it is named, the archive is
 // not made, and the packer's scratch file goes.
 TEST(MakeArchive, ANameThatIsNotUtf8IsNamedAndNothingIsLeft) {
