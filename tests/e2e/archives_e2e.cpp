@@ -48,9 +48,10 @@ uint16_t crc16_of(const std::string& data) {
     }
     return crc;
 }
+// Little-endian, zero bytes past the fourth (a 32-bit value shifted by 32 is undefined).
 std::string le(uint32_t v, int bytes) {
     std::string s;
-    for (int i = 0; i < bytes; ++i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
+    for (int i = 0; i < bytes; ++i) s += static_cast<char>((uint64_t{v} >> (8 * i)) & 0xFF);
     return s;
 }
 constexpr uint32_t DOS_TIME =
