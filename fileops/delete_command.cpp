@@ -83,6 +83,13 @@ bool delete_file(const std::string& path, uint8_t attributes) {
 }
 constexpr uint8_t UNKNOWN_ATTRIBUTES = 0xFF;
 
+// An entry that went while the walk was on its way (another program took it) is not one that
+// could not be deleted: it is what was asked for.
+bool gone(const std::string& path) {
+    uint8_t attributes = 0;
+    return platform::dos_get_attributes(path.c_str(), attributes) != 0;
+}
+
 struct Deletion : TreeHooks {
     int dirs = 0, files = 0;
     Reason stop = Reason::None;
@@ -107,6 +114,7 @@ struct Deletion : TreeHooks {
         std::string full = path;
         path_join(full, f.name);
         if (!delete_file(full, f.attributes)) {
+            if (gone(full)) return Visit::Next;
             stop = Reason::CannotDelete;
             return Visit::Stop;
         }
@@ -118,7 +126,7 @@ struct Deletion : TreeHooks {
         ui::status_text("Deleting directory... ");
         if (platform::dos_remove_dir(path.c_str()) == 0)
             ++dirs;
-        else if (stuck.empty())
+        else if (stuck.empty() && !gone(path))
             stuck = final_component(path);
         return true;
     }

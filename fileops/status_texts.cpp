@@ -34,11 +34,11 @@ const StopLine STOP_LINES[] = {
      nullptr},
 };
 
+}  // namespace
+
 std::string write_protected(char letter) {
     return std::string("Error: Disk in drive ") + letter + " is write protected.";
 }
-
-}  // namespace
 
 const NamedLine COPYING_FILE{COPIED, "Copying file: ", 135, ""};
 const NamedLine MOVING_FILE{COPIED, "Moving file: ", 127, ""};

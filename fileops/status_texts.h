@@ -35,6 +35,8 @@ extern const char* const OUT_OF_SPACE;          // a selected file
 extern const char* const OUT_OF_SPACE_IN_TREE;  // inside a tree: a key ends the command
 extern const char* const WRITE_PROTECTED_DISK;  // a selected file not written to a floppy
 
+// "Error: Disk in drive X is write protected."
+std::string write_protected(char letter);
 // The floppy test: A and B are floppies, whose failures tell of write protection.
 bool floppy(char letter);
 // The last line of a transfer: its stop reason's, the late error or the count line; empty when

@@ -5,6 +5,8 @@
 
 #include "config/settings.h"
 #include "fileops/paths.h"
+#include "fileops/status_texts.h"
+#include "fileops/transfer_common.h"
 #include "panels/panel_display.h"
 #include "panels/panel_state.h"
 #include "platform/dos.h"
@@ -108,6 +110,15 @@ bool pack_selection(Packing& p) {
     return true;
 }
 
+// The packers write to the host directory behind a drive and know nothing of a drive mapped
+// read-only: such a target is refused here, with the message the file commands give.
+bool refused_read_only(const std::string& target) {
+    const char letter = fileops::drive_letter(target);
+    if (!platform::dos_drive_read_only(letter)) return false;
+    ui::status_message(fileops::write_protected(letter).c_str());
+    return true;
+}
+
 }  // namespace
 
 void list_archive_command(const ui::ButtonArt& button) {
@@ -132,6 +143,7 @@ void list_archive_command(const ui::ButtonArt& button) {
 void extract_archive_command(const ui::ButtonArt& button) {
     ui::run_pressed(button, [] {
         const std::string target = panels::panel[panels::other_panel(panels::active_panel)].path;
+        if (refused_read_only(target)) return;
         bool text_mode = false, error = false;
         for (const std::string& name : selected_file_names()) {
             if (!config::file_exists(name.c_str())) {
@@ -160,13 +172,14 @@ void make_archive_command(const ui::ButtonArt& button) {
         // when a packer takes it.
         const ui::Caption caption{&screen::sheet2, skin::s2::ARCHIVE_PROMPT,
                                   skin::place::ARCHIVE_PROMPT};
+        const std::string target = panels::panel[panels::other_panel(panels::active_panel)].path;
+        if (refused_read_only(target)) return;
         ui::EntryAnswer answer = ui::text_entry(caption, kept_archive_name, ui::Editor::Appending,
                                                 ui::KeyReading::Plain);
         kept_archive_name = answer.text;
         if (!answer.accepted || answer.text.empty()) return;
         const config::Helper& packer = packer_for(answer.text);
-        Packing p{packer, &packer == &config::current().helpers.PKZIP,
-                  panels::panel[panels::other_panel(panels::active_panel)].path};
+        Packing p{packer, &packer == &config::current().helpers.PKZIP, target};
         fileops::path_join(p.archive, answer.text);
         bool found = pack_selection(p);
         if (p.text_mode) ui::return_to_graphics();

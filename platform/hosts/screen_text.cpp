@@ -1,7 +1,6 @@
 #include "platform/hosts/screen_text.h"
 
 #include <fstream>
-#include <iterator>
 
 #include "platform/cp437.h"
 #include "platform/pcx.h"
@@ -81,13 +80,15 @@ std::string ScreenText::read(const uint8_t* picture, int x, int y, int n) const 
 }
 
 std::vector<uint8_t> load_sheet1_from(const std::string& exe_path) {
-    std::ifstream f(exe_path, std::ios::binary);
-    std::vector<uint8_t> data((std::istreambuf_iterator<char>(f)),
-                              std::istreambuf_iterator<char>());
-    if (data.size() < static_cast<size_t>(skin::SHEET1_DISTANCE)) return {};
+    // Only the sheets at the end are read: the executable itself can be tens of megabytes.
+    std::ifstream f(exe_path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = f ? static_cast<std::streamoff>(f.tellg()) : 0;
+    if (size < skin::SHEET1_DISTANCE) return {};
+    std::vector<uint8_t> data(static_cast<size_t>(skin::SHEET1_DISTANCE));
+    f.seekg(size - skin::SHEET1_DISTANCE);
+    if (!f.read(reinterpret_cast<char*>(data.data()), skin::SHEET1_DISTANCE)) return {};
     std::vector<uint8_t> sheet(W * H, 0);
-    size_t start = data.size() - skin::SHEET1_DISTANCE;
-    pcx_decode(data.data() + start, data.size() - start, sheet.data(), sheet.size());
+    pcx_decode(data.data(), data.size(), sheet.data(), sheet.size());
     return sheet;
 }
 

@@ -48,9 +48,10 @@ uint16_t crc16_of(const std::string& data) {
     }
     return crc;
 }
+// Little-endian, zero bytes past the fourth (a 32-bit value shifted by 32 is undefined).
 std::string le(uint32_t v, int bytes) {
     std::string s;
-    for (int i = 0; i < bytes; ++i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
+    for (int i = 0; i < bytes; ++i) s += static_cast<char>((uint64_t{v} >> (8 * i)) & 0xFF);
     return s;
 }
 constexpr uint32_t DOS_TIME =
@@ -281,6 +282,38 @@ TEST(MakeArchive, ARarIsRefusedAndEscapeKeepsTheTypedName) {
     EXPECT_NE(r.output.find("not possible with free tools"), std::string::npos) << r.output;
     // "Y" would be a fourth letter of the extension: refused.
     EXPECT_EQ(r.read_at(303, 169).substr(0, 7), "X.RAR? ") << r.output;
+}
+
+// The packers write to the host directory behind a drive: a drive mapped read-only is refused
+// before they run, with the file commands' message.
+TEST(Archives, AReadOnlyTargetDriveIsRefusedBeforeAPackerRuns) {
+    const std::string commands[] = {EXTRACT, MAKE};
+    for (const auto& command : commands) {
+        Sandbox box;
+        drives(box, true, "work");
+        box.make_dir("c/work/src");
+        box.write_file("c/work/src/plain.txt", "plain\n");
+        ASSERT_EQ(tool(box.root() + "/c/work/src", "zip -q ../a.zip plain.txt"), 0);
+        // Rows: ., .., src, a.zip.
+        auto r = box.run(RIGHT_TO_D + click_row(3) + command + STATUS, 120);
+        EXPECT_EQ(r.read_at(23, 3), line70("Error: Disk in drive D is write protected."))
+            << r.output;
+        EXPECT_TRUE(fs::is_empty(box.root() + "/d")) << command;
+    }
+}
+
+// A name that is not UTF-8 cannot go into a zip through libarchive: it is named, the archive is
+// not made, and the packer's scratch file goes.
+TEST(MakeArchive, ANameThatIsNotUtf8IsNamedAndNothingIsLeft) {
+    Archives t;
+    t.box.write_file("c/work/src/bad\xff\xfe.txt", "bad");
+    t.box.cwd = t.work + "/src";
+    // In src: rows ., .., Tree Dir, bad.txt, plain.txt; the packer runs once for each.
+    auto r = t.run(click_row(3) + click_row(4) + MAKE + typed("OUT.ZIP") + "key Enter\nwait 30\n");
+    EXPECT_NE(r.output.find("the name is not UTF-8"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("Packed: bad"), std::string::npos) << r.output;
+    for (const auto& e : fs::directory_iterator(t.d()))
+        EXPECT_NE(e.path().filename().string()[0], '.') << e.path();
 }
 
 }  // namespace

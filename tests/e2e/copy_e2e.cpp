@@ -123,9 +123,9 @@ TEST(Copy, FullDiskStopsAtTheTopAndAsksInsideATree) {
 }
 
 TEST(Copy, UnreadableFileIsNamedAndTheTreeGoesOnAfterAKey) {
-    if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
     e2e::Sandbox box;
     drives(box);
+    box.honour_permissions = true;
     box.write_file("c/T/a.txt", "a");
     box.write_file("c/T/b.txt", "b");
     chmod((box.root() + "/c/T/a.txt").c_str(), 0);
@@ -135,8 +135,10 @@ TEST(Copy, UnreadableFileIsNamedAndTheTreeGoesOnAfterAKey) {
     ASSERT_EQ(reads.size(), 3u) << r.output;
     EXPECT_TRUE(starts(reads[0], "Can't open source file: ")) << reads[0];
     EXPECT_TRUE(starts(reads[1], "A.TXT     Press any key to continue.  ")) << reads[1];
-    EXPECT_EQ(reads[2], line70("Status: Copied 1 dirs and 2 files = 2 bytes."));
+    // The file gone on from is counted, but only bytes copied are.
+    EXPECT_EQ(reads[2], line70("Status: Copied 1 dirs and 2 files = 1 bytes."));
     EXPECT_EQ(box.read_file("d/T/b.txt"), "b");
+    EXPECT_FALSE(box.exists("d/T/a.txt"));
 }
 
 TEST(Copy, TreesDeeperThanFiftyLevels) {

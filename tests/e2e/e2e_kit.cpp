@@ -9,12 +9,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -160,6 +162,37 @@ Result Sandbox::run(const std::string& script, int timeout_seconds) {
     close(out_pipe[0]);
     waitpid(pid, &status, 0);
     r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+std::string Sandbox::pause_line() const {
+    return "pause " + root_ + "/pause.fifo\n";
+}
+
+Result Sandbox::run(const std::string& script, const std::function<void()>& at_pause,
+                    int timeout_seconds) {
+    std::string fifo = root_ + "/pause.fifo";
+    unlink(fifo.c_str());
+    if (mkfifo(fifo.c_str(), 0600) != 0) return {};
+    std::atomic<bool> over{false}, paused{false};
+    // Opening the FIFO for writing returns once the program has opened it at the pause line;
+    // closing it lets the program go on.
+    std::thread writer([&] {
+        int fd = open(fifo.c_str(), O_WRONLY);
+        if (!over) {
+            at_pause();
+            paused = true;
+        }
+        if (fd >= 0) close(fd);
+    });
+    Result r = run(script, timeout_seconds);
+    over = true;
+    // A program that never reached the pause leaves the writer waiting for a reader.
+    int unblock = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    writer.join();
+    if (unblock >= 0) close(unblock);
+    unlink(fifo.c_str());
+    r.paused = paused;
     return r;
 }
 

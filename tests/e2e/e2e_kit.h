@@ -1,6 +1,7 @@
 // Runs build/halcyon.exe under the headless host in a scratch tree of its own.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -8,8 +9,9 @@
 namespace e2e {
 
 struct Result {
-    std::string output;  // standard output
-    int status = -1;     // exit status, or -1 when killed
+    std::string output;   // standard output
+    int status = -1;      // exit status, or -1 when killed
+    bool paused = false;  // the script's pause line was reached
     // The text of each "read X Y: TEXT" line, in order.
     std::vector<std::string> reads() const;
     // The text read at (x,y), the last time it was read; "<none>" when it never was.
@@ -41,6 +43,11 @@ class Sandbox {
     bool honour_permissions = false;
 
     Result run(const std::string& script, int timeout_seconds = 60);
+    // The script line that holds the program until `at_pause` of the run below has returned.
+    std::string pause_line() const;
+    // A run whose script holds at pause_line(), where `at_pause` changes the disk.
+    Result run(const std::string& script, const std::function<void()>& at_pause,
+               int timeout_seconds = 60);
 
   private:
     std::string root_;

@@ -8,6 +8,7 @@
 
 #include "dos_test_tree.h"
 #include "platform/dir_cache.h"
+#include "without_root_powers.h"
 
 using namespace platform;
 
@@ -288,12 +289,13 @@ TEST_F(DosTree, TrustedDirectoriesFollowTheLayerAndShowOtherChangesAfterwards) {
 }
 
 TEST_F(DosTree, UnreadableDirectoryFails) {
-    if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
     make_dir("c/closed");
     write_file("c/closed/f");
     chmod(path("c/closed").c_str(), 0);
-    EXPECT_TRUE(list_names("C:\\CLOSED\\*.*").empty());
-    EXPECT_EQ(dos_open("C:\\CLOSED\\F", OPEN_READ), -1);
+    without_root_powers([&] {
+        EXPECT_TRUE(list_names("C:\\CLOSED\\*.*").empty());
+        EXPECT_EQ(dos_open("C:\\CLOSED\\F", OPEN_READ), -1);
+    });
 }
 
 TEST_F(DosTree, NameListingsGiveTheNamesAndKindsOfFullOnes) {

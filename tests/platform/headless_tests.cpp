@@ -26,6 +26,13 @@ TEST(Script, ClicksAndTypingExpandIntoBasicLines) {
     EXPECT_EQ(lines[10].c, 70);
 }
 
+TEST(Script, PauseNamesTheFileItWaitsOn) {
+    auto lines = platform::headless::parse_script("pause /tmp/x.fifo\npause\n");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].op, Op::Pause);
+    EXPECT_EQ(lines[0].text, "/tmp/x.fifo");
+}
+
 TEST(KeyCodes, UsLayoutCharactersAndNamedKeys) {
     struct Case {
         const char* name;

@@ -1,5 +1,8 @@
 #include "platform/hosts/headless/headless_host.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -116,6 +119,20 @@ void HeadlessHost::execute(const ScriptLine& line) {
             std::string text = reader_->read(current_picture_indices(), line.a, line.b, line.c);
             std::printf("read %d %d: %s\n", line.a, line.b, text.c_str());
             std::fflush(stdout);
+            break;
+        }
+        case Op::Pause: {
+            // Reading a FIFO to its end holds the system at this frame until the writer is done,
+            // so a test can change the disk at a known point of a command.
+            int fd = open(line.text.c_str(), O_RDONLY);
+            if (fd < 0) {
+                std::fprintf(stderr, "pause: cannot open %s\n", line.text.c_str());
+                break;
+            }
+            char buf[256];
+            while (read(fd, buf, sizeof buf) > 0) {
+            }
+            close(fd);
             break;
         }
     }

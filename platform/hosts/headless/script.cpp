@@ -74,6 +74,11 @@ bool parse_line(const std::string& raw, int number, std::vector<ScriptLine>& out
         in >> s.text;
         if (s.text.empty()) return false;
         out.push_back(s);
+    } else if (word == "pause") {
+        ScriptLine s = make(Op::Pause, number);
+        in >> s.text;
+        if (s.text.empty()) return false;
+        out.push_back(s);
     } else if (word == "read" && in >> x >> y >> n) {
         out.push_back(make(Op::Read, number, x, y, n));
     } else {

@@ -7,10 +7,10 @@
 namespace platform::headless {
 
 struct ScriptLine {
-    enum class Op { Wait, Move, Down, Up, Key, Shot, Read } op;
+    enum class Op { Wait, Move, Down, Up, Key, Shot, Read, Pause } op;
     int a = 0, b = 0, c = 0;  // wait frames; move x y; down buttons; read x y n
     unsigned code = 0;        // key code
-    std::string text;         // shot file
+    std::string text;         // shot file; pause file
     int line_number = 0;
 };
 
