@@ -3,7 +3,7 @@
 set -eu
 pkgs=(build-essential cmake pkg-config ca-certificates libarchive-dev
       libsdl2-dev libpng-dev zlib1g-dev libgtest-dev
-      xfonts-base xvfb xauth xdotool imagemagick xterm openbox
+      xfonts-base xvfb xauth xdotool x11-utils imagemagick xterm openbox
       zip unzip arj unrar-free lhasa nano hexedit clang-format
       clang libclang-rt-14-dev)
 missing=()

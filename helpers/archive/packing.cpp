@@ -108,15 +108,6 @@ bool keep_old_entries(const std::string& host_archive, const std::set<std::strin
     return ok;
 }
 
-bool valid_utf8(std::string_view name) {
-    for (size_t at = 0; at < name.size();) {
-        platform::Utf8Char c = platform::utf8_char_at(name, at);
-        if (!c.valid) return false;
-        at += static_cast<size_t>(c.length);
-    }
-    return true;
-}
-
 bool pack_one(const PackItem& item, archive* w, FILE* report) {
     struct stat st;
     if (lstat(item.host.c_str(), &st) != 0) {

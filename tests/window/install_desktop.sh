@@ -40,6 +40,8 @@ SCRIPT
 as_user=()
 if [ "$(id -u)" = 0 ] && command -v setpriv >/dev/null; then
   as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+  # A private root (a chroot made under a 0700 directory) lets no other user reach the libraries.
+  "${as_user[@]}" "$prefix/bin/kestrel-manager" --version >/dev/null 2>&1 || as_user=()
 fi
 (cd "$work/c" && env -i PATH=/usr/bin:/bin HOME="$home" EDITOR="$work/editor" \
    HALCYON_DRIVES="C=$work/c" HALCYON_VIDEO=headless HALCYON_SCRIPT="$work/script" \
@@ -52,7 +54,7 @@ if [ ${#as_user[@]} -gt 0 ] || [ "$(id -u)" != 0 ]; then
   tail -n1 "$user_copy" | grep -q '^# edited$' || fail "OPTIONS did not edit the user's copy"
   grep -q '# edited' "$lib/HALCYON.CFG" && fail "OPTIONS changed the installed file"
 else
-  echo "user copy not tested: running as root without setpriv"
+  echo "user copy not tested: running as root, and no other user can run the program here"
 fi
 
 # Started from the menu: no terminal, the window opens.

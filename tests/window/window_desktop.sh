@@ -7,8 +7,9 @@ set -u
 exe=$1
 out=${2:-/tmp/halcyon-window-desktop}
 rm -rf "$out" && mkdir -p "$out"
-if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null || ! command -v compare >/dev/null; then
-  echo "window desktop test skipped: Xvfb, xdotool or imagemagick missing"; exit 0
+if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null || ! command -v compare >/dev/null ||
+   ! command -v xwininfo >/dev/null; then
+  echo "window desktop test skipped: Xvfb, xdotool, xwininfo or imagemagick missing"; exit 0
 fi
 display=:$((90 + RANDOM % 100))
 Xvfb "$display" -screen 0 2000x1500x24 >/dev/null 2>&1 &
