@@ -36,7 +36,7 @@ std::string directory_of(const std::string& program_path) {
     return slash == std::string::npos ? std::string() : program_path.substr(0, slash + 1);
 }
 
-// Step 3: the configuration, or the defaults when the user accepts them. False ends the program.
+// The configuration, or the defaults when the user accepts them. False ends the program.
 bool read_settings() {
     if (config::read_configuration(exe_dir) == config::READ_DONE) return true;
     platform::console_write(
@@ -56,7 +56,7 @@ bool allocate_buffers() {
            screen::allocate_text_scratch();
 }
 
-// Steps 11 to 17: every requirement of graphics, in the order whose first failure is reported.
+// Every requirement of graphics, checked in the order whose first failure is reported.
 int prepare_graphics() {
     if (!allocate_buffers()) return FATAL_MEMORY;
     std::string exe_path = exe_dir + "halcyon.exe";
