@@ -106,9 +106,7 @@ int run_program(int argc, char** argv) {
         fatal_exit(fatal);
         return fatal;
     }
-    panels::set_file_opener([](int p, int row) {
-        if (tools::open_file_entry(p, row)) exit_requested = 1;
-    });
+    panels::set_file_opener(tools::open_file_entry);
     draw_main_screen();
     panels::load_panel(1);
     panels::load_panel(2);

@@ -135,12 +135,13 @@ void jump(int p, bool to_first, const ui::ButtonArt& arrow) {
 
 }  // namespace
 
-void list_click(int p) {
+OpenResult list_click(int p) {
     PanelState& s = panel[p];
     int row0 = held_row();
     int& dclick = dclick_count;
+    OpenResult opened = OpenResult::stay;
     if (dclick > 0 && row0 == last_row) {
-        open_entry(p, row0);
+        opened = open_entry(p, row0);
         dclick = 0;
     } else {
         dclick = config::current().settings.Double_click_time;
@@ -167,6 +168,7 @@ void list_click(int p) {
         screen::draw_pointer();
     }
     draw_selection_counters(p);
+    return opened;
 }
 
 void track_click(int p) {

@@ -273,6 +273,18 @@ TEST(Viewer, CloseBoxEndsTheSystem) {
     EXPECT_EQ(r.reads().size(), 0u) << r.output;
 }
 
+// A double-clicked text file opens in the viewer; its close box ends the system as well.
+TEST(Viewer, CloseBoxOfADoubleClickedFileEndsTheSystem) {
+    OneFile f("a.txt", "a\n");
+    auto r = f.box.run("wait 3\ndclick 100 57\nwait 6\n" + AWAY + READ_STATUS +
+                       "click 5 5\nwait 10\nread 23 3 10\n");
+    EXPECT_EQ(r.status, 0);
+    auto reads = r.reads();
+    ASSERT_EQ(reads.size(), 1u) << r.output;
+    EXPECT_EQ(reads[0], line70("File name: a.txt"));
+    EXPECT_NE(r.output.find("Thank You for using Kestrel Manager."), std::string::npos);
+}
+
 // More lines than a fixed table of 24000 would hold are counted and paged to the last one.
 TEST(Viewer, FileLargerThanATablePagedToItsEnd) {
     OneFile f("big.txt", numbered_lines(60000));
