@@ -57,7 +57,7 @@ bool allocate_buffers() {
 }
 
 // Every requirement of graphics, checked in the order whose first failure is reported.
-int prepare_graphics() {
+FatalCode prepare_graphics() {
     if (!allocate_buffers()) return FATAL_MEMORY;
     std::string exe_path = exe_dir + "halcyon.exe";
     if (screen::load_sheet(screen::sheet1, screen::palette, exe_path, 1) != 0 ||
@@ -69,7 +69,7 @@ int prepare_graphics() {
     screen::mouse_setup(s.xspeed, s.yspeed);
     if (screen::query_display() < MIN_VIDEO_KB) return FATAL_DISPLAY;
     if (screen::query_mode() != 0) return FATAL_MODE;
-    return 0;
+    return FATAL_NONE;
 }
 
 void shut_down() {
@@ -102,7 +102,7 @@ int run_program(int argc, char** argv) {
     panels::disk_retry_count = 5;
     panels::check_drive(panels::cur_drive);
 
-    if (int fatal = prepare_graphics()) {
+    if (FatalCode fatal = prepare_graphics(); fatal != FATAL_NONE) {
         fatal_exit(fatal);
         return fatal;
     }
