@@ -21,6 +21,8 @@ enum : uint8_t {
     ATTR_ARCHIVE = 0x20,
     ATTR_LINK = 0x40,
 };
+// What a copy carries over from its source.
+constexpr uint8_t ATTR_COPIED = ATTR_READONLY | ATTR_HIDDEN | ATTR_SYSTEM | ATTR_ARCHIVE;
 
 // --- drives and current directories -------------------------------------------------
 // Drive letters are upper case 'A'..'Z'.
