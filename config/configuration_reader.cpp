@@ -162,9 +162,10 @@ std::string configuration_to_edit(const std::string& exe_dir) {
     return platform::make_user_configuration(path) ? platform::user_configuration_file() : path;
 }
 
-int read_configuration(const std::string& exe_dir, Configuration& config) {
+ReadResult read_configuration(const std::string& exe_dir, Configuration& config) {
     std::string text;
-    if (const int result = load_text(configuration_path(exe_dir), text); result != READ_DONE) {
+    if (const ReadResult result = load_text(configuration_path(exe_dir), text);
+        result != READ_DONE) {
         return result;
     }
     const std::vector<std::string> lines = split_lines(text);
@@ -188,7 +189,7 @@ int read_configuration(const std::string& exe_dir, Configuration& config) {
     return READ_DONE;
 }
 
-int read_configuration(const std::string& exe_dir) {
+ReadResult read_configuration(const std::string& exe_dir) {
     return read_configuration(exe_dir, current());
 }
 

@@ -3,11 +3,10 @@
 
 #include <string>
 
+#include "config/configuration_text.h"
 #include "config/settings.h"
 
 namespace config {
-
-enum ReadResult { READ_DONE = 0, READ_CANNOT_OPEN = 1, READ_NO_MEMORY = 2 };
 
 // exe_dir with "halcyon.cfg" appended (a separator is added when exe_dir lacks one).
 std::string program_configuration_path(const std::string& exe_dir);
@@ -21,8 +20,8 @@ std::string configuration_to_edit(const std::string& exe_dir);
 // does not name become unset, the lists are built anew. Prints the reader's lines and, when a
 // helper is missing, waits for a key. With READ_CANNOT_OPEN or READ_NO_MEMORY nothing is
 // printed and `config` is untouched.
-int read_configuration(const std::string& exe_dir, Configuration& config);
-int read_configuration(const std::string& exe_dir);  // into current()
+ReadResult read_configuration(const std::string& exe_dir, Configuration& config);
+ReadResult read_configuration(const std::string& exe_dir);  // into current()
 
 // Turns win_long_names off when the platform has no long names; runs after every filling.
 void apply_long_name_probe(Configuration& config);

@@ -19,10 +19,10 @@ std::vector<std::string> split_lines(std::string_view text) {
     return lines;
 }
 
-int load_text(const std::string& path, std::string& text) {
+ReadResult load_text(const std::string& path, std::string& text) {
     const int handle = platform::dos_open(path.c_str(), platform::OPEN_READ);
-    if (handle < 0) return 1;
-    int result = 0;
+    if (handle < 0) return READ_CANNOT_OPEN;
+    ReadResult result = READ_DONE;
     try {
         std::string loaded;
         char chunk[4096];
@@ -31,11 +31,11 @@ int load_text(const std::string& path, std::string& text) {
             loaded.append(chunk, size_t(got));
         }
         if (got < 0)
-            result = 1;
+            result = READ_CANNOT_OPEN;
         else
             text = std::move(loaded);
     } catch (const std::bad_alloc&) {
-        result = 2;
+        result = READ_NO_MEMORY;
     }
     platform::dos_close(handle);
     return result;

@@ -11,8 +11,10 @@ namespace config {
 // whole; a Ctrl-Z ends the text as DOS text mode reads it; a zero byte ends its line.
 std::vector<std::string> split_lines(std::string_view text);
 
-// The whole file through the DOS file services: 0 read, 1 cannot be opened or read,
-// 2 not enough memory for its text.
-int load_text(const std::string& path, std::string& text);
+enum ReadResult : int { READ_DONE = 0, READ_CANNOT_OPEN = 1, READ_NO_MEMORY = 2 };
+
+// The whole file through the DOS file services: READ_CANNOT_OPEN when it cannot be opened or
+// read, READ_NO_MEMORY when its text does not fit in memory.
+ReadResult load_text(const std::string& path, std::string& text);
 
 }  // namespace config

@@ -6,7 +6,6 @@
 namespace core {
 
 inline std::string exe_dir;        // the program path up to and including its last backslash
-inline int exit_requested = 0;     // set by the viewer's close box; ends the main loop
 inline int other_path_probed = 0;  // the inactive panel's path was tried since the last change
 inline std::string scratch_path;   // the active path, kept while the other one is probed
 

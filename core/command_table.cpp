@@ -24,14 +24,21 @@ namespace {
 
 using panels::active_panel;
 
+// The loop ends at the end of this pass, as for the close box.
+void end_after_pass(Click& c) {
+    screen::pointer.mouse_buttons = 1;
+    c.seen_as = CMD_CLOSE_BOX;
+}
+
 // The guard belongs to the panel active when the click began: a click it stops only activates,
-// and ends here so that the next pass does not judge the new panel.
+// and ends here so that the next pass does not judge the new panel. A file opened in the viewer
+// whose close box was chosen ends the system.
 void list(Click& c) {
     activate_panel(c.command.panel);
-    if (!c.guards.empty)
-        panels::list_click(active_panel);
-    else
+    if (c.guards.empty)
         screen::wait_release();
+    else if (panels::list_click(active_panel) == panels::OpenResult::end_system)
+        end_after_pass(c);
 }
 void path_line(Click& c) {
     activate_panel(c.command.panel);
@@ -107,26 +114,24 @@ void dir_size(Click& c) {
 void about(Click& c) {
     about_box(c.command.button);
 }
-// The loop ends at the end of this pass, as for the close box.
 void exit(Click& c) {
     exit_command(c.command.button);
-    screen::pointer.mouse_buttons = 1;
-    c.seen_as = CMD_CLOSE_BOX;
+    end_after_pass(c);
 }
 // The close box ends the loop at the end of the pass; there is nothing to run.
 void close_box(Click&) {}
 
 // The viewer's close box ends the whole system.
 void read(Click& c) {
-    if (viewer::read_command(c.command.button)) exit_requested = 1;
+    if (viewer::read_command(c.command.button)) end_after_pass(c);
 }
 
 void find(Click& c) {
-    if (viewer::find_files(c.command.button)) exit_requested = 1;
+    if (viewer::find_files(c.command.button)) end_after_pass(c);
 }
 
 void drive_info(Click& c) {
-    if (tools::drive_info_command(c.command.button)) exit_requested = 1;
+    if (tools::drive_info_command(c.command.button)) end_after_pass(c);
 }
 
 void options(Click& c) {

@@ -8,7 +8,7 @@
 namespace core {
 namespace {
 
-const char* fatal_lines(int code) {
+const char* fatal_lines(FatalCode code) {
     switch (code) {
         case FATAL_SHEETS:
             return "Required data file not found!\n"
@@ -30,7 +30,7 @@ const char* fatal_lines(int code) {
 
 }  // namespace
 
-void fatal_exit(int code) {
+void fatal_exit(FatalCode code) {
     platform::bios_set_text_mode();
     const std::string& left = panels::panel[1].path;
     if (!left.empty()) panels::check_drive(left[0]);

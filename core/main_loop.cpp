@@ -172,7 +172,7 @@ void run_main_loop() {
         if (!screen::wait_retrace()) screen::wait_frame();
         screen::draw_pointer();
         age_status_line();
-        if (exit_requested == 1 || (cmd == CMD_CLOSE_BOX && pointer.mouse_buttons == 1)) break;
+        if (cmd == CMD_CLOSE_BOX && pointer.mouse_buttons == 1) break;
         if (platform::host().close_requested()) break;
     }
 }

@@ -36,7 +36,7 @@ std::string directory_of(const std::string& program_path) {
     return slash == std::string::npos ? std::string() : program_path.substr(0, slash + 1);
 }
 
-// Step 3: the configuration, or the defaults when the user accepts them. False ends the program.
+// The configuration, or the defaults when the user accepts them. False ends the program.
 bool read_settings() {
     if (config::read_configuration(exe_dir) == config::READ_DONE) return true;
     platform::console_write(
@@ -56,8 +56,8 @@ bool allocate_buffers() {
            screen::allocate_text_scratch();
 }
 
-// Steps 11 to 17: every requirement of graphics, in the order whose first failure is reported.
-int prepare_graphics() {
+// Every requirement of graphics, checked in the order whose first failure is reported.
+FatalCode prepare_graphics() {
     if (!allocate_buffers()) return FATAL_MEMORY;
     std::string exe_path = exe_dir + "halcyon.exe";
     if (screen::load_sheet(screen::sheet1, screen::palette, exe_path, 1) != 0 ||
@@ -69,7 +69,7 @@ int prepare_graphics() {
     screen::mouse_setup(s.xspeed, s.yspeed);
     if (screen::query_display() < MIN_VIDEO_KB) return FATAL_DISPLAY;
     if (screen::query_mode() != 0) return FATAL_MODE;
-    return 0;
+    return FATAL_NONE;
 }
 
 void shut_down() {
@@ -102,13 +102,11 @@ int run_program(int argc, char** argv) {
     panels::disk_retry_count = 5;
     panels::check_drive(panels::cur_drive);
 
-    if (int fatal = prepare_graphics()) {
+    if (FatalCode fatal = prepare_graphics(); fatal != FATAL_NONE) {
         fatal_exit(fatal);
         return fatal;
     }
-    panels::set_file_opener([](int p, int row) {
-        if (tools::open_file_entry(p, row)) exit_requested = 1;
-    });
+    panels::set_file_opener(tools::open_file_entry);
     draw_main_screen();
     panels::load_panel(1);
     panels::load_panel(2);

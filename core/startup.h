@@ -7,7 +7,9 @@ namespace core {
 int run_program(int argc, char** argv);
 
 // Fatal start-up failures, each with its own lines on the console.
-enum FatalCode {
+// FATAL_NONE is no failure. The codes are the process exit status.
+enum FatalCode : int {
+    FATAL_NONE = 0,
     FATAL_SHEETS = 2,
     FATAL_MEMORY = 3,
     FATAL_DISPLAY = 4,
@@ -15,6 +17,6 @@ enum FatalCode {
     FATAL_MODE = 6
 };
 // Leaves graphics, returns to the start drive and prints the code's lines.
-void fatal_exit(int code);
+void fatal_exit(FatalCode code);
 
 }  // namespace core

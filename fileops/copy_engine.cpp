@@ -12,7 +12,6 @@
 namespace fileops {
 namespace {
 
-constexpr uint8_t COPIED_ATTRIBUTES = 0x27;  // read-only, hidden, system, archive
 // The temporary file of a copy under a new name: aswap_x.tmp, aswap_x1.tmp, aswap_x2.tmp ...
 constexpr const char* TEMPORARY_STEM = "aswap_x";
 constexpr const char* TEMPORARY_EXTENSION = ".tmp";
@@ -47,7 +46,7 @@ CopyOutcome copy_data(const std::string& source_path, uint8_t attributes,
     // files list 0 or a page: the data is read to its end whatever this says.
     const int64_t size = std::max<int64_t>(platform::dos_opened_size(files.source), 0);
     report.bytes = static_cast<uint64_t>(size);
-    attributes &= COPIED_ATTRIBUTES;
+    attributes &= platform::ATTR_COPIED;
     // The target's own 8.3 path: it names that entry and no other.
     std::string write_path;
     uint8_t old_attributes = 0;
@@ -128,7 +127,7 @@ CopyOutcome copy_link(const std::string& source_path, const std::string& target_
             return TARGET_NOT_CREATED;
         // A file of its name goes, read-only or not; one that cannot go stays as it was.
         const char* path = write_path.c_str();
-        const uint8_t kept = old & COPIED_ATTRIBUTES;
+        const uint8_t kept = old & platform::ATTR_COPIED;
         const bool read_only =
             (old & (platform::ATTR_READONLY | platform::ATTR_LINK)) == platform::ATTR_READONLY;
         if (read_only) platform::dos_set_attributes(path, kept & ~platform::ATTR_READONLY);

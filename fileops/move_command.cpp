@@ -62,7 +62,7 @@ struct Mover {
         if (read_only) platform::dos_set_attributes(source.c_str(), 0);
         if (platform::dos_delete(source.c_str()) == 0) return true;
         if (read_only && !(attributes & platform::ATTR_LINK))
-            platform::dos_set_attributes(source.c_str(), attributes & 0x27);
+            platform::dos_set_attributes(source.c_str(), attributes & platform::ATTR_COPIED);
         t.stop = Stop::SourceNotDeleted;
         return false;
     }

@@ -138,7 +138,7 @@ bool tree_file_error(TransferState& t, CopyOutcome outcome, const std::string& n
                        e->continuation);
     int key = platform::read_key_byte();
     ui::wipe_status_line();
-    if (key != 27) return true;
+    if (key != platform::KEY_ESC) return true;
     panels::reload_other_panel();
     t.stop = Stop::Escape;
     return false;
@@ -184,7 +184,8 @@ bool make_target_directory(TransferState& t, const std::string& source_dir,
     t.target = path;
     // Read-only waits for the end of the directory: files must still go in.
     panels::check_drive(drive_letter(t.target));
-    platform::dos_set_attributes(t.target.c_str(), attributes & 0x26);
+    platform::dos_set_attributes(t.target.c_str(),
+                                 attributes & platform::ATTR_COPIED & ~platform::ATTR_READONLY);
     panels::check_drive(drive_letter(source_dir));
     return true;
 }
@@ -193,7 +194,7 @@ void finish_target_directory(const std::string& source_dir, const std::string& t
     uint8_t attributes = 0;
     if (platform::dos_get_attributes(source_dir.c_str(), attributes) != 0) return;
     if (!(attributes & platform::ATTR_READONLY)) return;
-    platform::dos_set_attributes(target_dir.c_str(), attributes & 0x27);
+    platform::dos_set_attributes(target_dir.c_str(), attributes & platform::ATTR_COPIED);
 }
 
 void end_messages(const TransferState& t) {

@@ -41,8 +41,7 @@ const ui::ButtonArt DOWN_ARROW{DRIVE_DOWN,
                                {skin::s1::SMALL_DOWN.x, skin::s1::SMALL_DOWN.y}};
 
 void show_drive(char letter) {
-    read_volume_label(letter);
-    std::string text = std::string(1, letter) + ":" + volume_label;
+    std::string text = std::string(1, letter) + ":" + read_volume_label(letter);
     screen::hide_pointer();
     screen::fill_rect(DRIVE_NAME, skin::col::BLACK);
     screen::draw_text(DRIVE_NAME.x, DRIVE_NAME.y, screen::font_codes(text).c_str(),
@@ -57,7 +56,7 @@ void show_dialog(char letter) {
 
 // "No disk in drive!" for floppies, "Drive not ready!" otherwise; Ok makes the start drive
 // current again.
-void error_box(int result, char start) {
+void error_box(DriveCheck result, char start) {
     // Kept behind the whole-screen backup, which the dialog still needs.
     ui::SavedRect saved = ui::save_rect(DRIVE_ERROR, screen::SCREEN_BYTES);
     screen::draw_sheet_rect(screen::sheet1, skin::s1::MESSAGE_BOX, DRIVE_ERROR);
@@ -74,7 +73,7 @@ void error_box(int result, char start) {
 
 // Tries the drive; true when the active panel now shows it.
 bool choose(char letter, char start) {
-    int r = check_drive(letter);
+    DriveCheck r = check_drive(letter);
     if (r == DRIVE_READY) {
         platform::dos_get_current_dir(letter, panel[active_panel].path);
         return true;

@@ -10,7 +10,9 @@ namespace {
 
 constexpr int VERIFY_OK = 0, VERIFY_NO_ADDRESS_MARK = 2;
 
-int check_floppy(char letter) {
+DiskSpace disk_space;  // the last figures measured
+
+DriveCheck check_floppy(char letter) {
     int status = 0x80;
     for (int attempt = 0; attempt < disk_retry_count; ++attempt) {
         status = platform::bios_disk_verify(letter - 'A', 1, 2, 1, 1);
@@ -24,7 +26,7 @@ int check_floppy(char letter) {
 
 }  // namespace
 
-int check_drive(char letter) {
+DriveCheck check_drive(char letter) {
     letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
     if (letter == 'A' || letter == 'B') return check_floppy(letter);
     platform::dos_select_drive(letter);
@@ -35,10 +37,10 @@ int check_drive(char letter) {
     return DRIVE_READY;
 }
 
-void query_disk_space(char letter) {
+const DiskSpace& query_disk_space(char letter) {
     check_drive(letter);
     platform::DiskFree f;
-    if (platform::dos_disk_free(platform::dos_current_drive(), f) != 0) return;
+    if (platform::dos_disk_free(platform::dos_current_drive(), f) != 0) return disk_space;
     DiskSpace& d = disk_space;
     d.bytes_per_sector = f.bytes_per_sector;
     d.sectors_per_cluster = f.sectors_per_cluster;
@@ -47,28 +49,31 @@ void query_disk_space(char letter) {
     d.cluster_bytes = d.bytes_per_sector * d.sectors_per_cluster;
     d.free_space = d.cluster_bytes * d.free_clusters;
     d.total_space = d.cluster_bytes * d.total_clusters;
+    return disk_space;
 }
 
-void read_volume_label(char letter) {
+const DiskSpace& query_disk_space_afresh(char letter) {
+    disk_space = {};
+    return query_disk_space(letter);
+}
+
+std::string read_volume_label(char letter) {
     const std::string& active_path = panel[active_panel].path;
     char active_drive = active_path.empty() ? cur_drive : active_path[0];
     if (check_drive(letter) != DRIVE_READY) {
-        volume_label = " <NOT READY>";
         check_drive(active_drive);
-        return;
+        return " <NOT READY>";
     }
     check_drive(active_drive);
     platform::FindData f;
     std::string pattern = std::string(1, letter) + ":/*.*";
-    if (platform::dos_find_first(pattern.c_str(), platform::ATTR_VOLUME, f) != 0) {
-        volume_label = " <UNLABELED>";
-        return;
-    }
+    if (platform::dos_find_first(pattern.c_str(), platform::ATTR_VOLUME, f) != 0)
+        return " <UNLABELED>";
     platform::dos_find_close(f);
-    std::string label = f.name;
+    std::string label = " " + std::string(f.name);
     size_t dot = label.find('.');
     if (dot != std::string::npos) label.erase(dot, 1);
-    volume_label = " " + label;
+    return label;
 }
 
 void build_drive_list() {

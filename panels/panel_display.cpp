@@ -102,20 +102,22 @@ void draw_entry_list(int p, int top) {
     if (drawn < ROWS) screen::fill_rect(g.clear_x, 52 + 12 * drawn, 291, 301 - 12 * drawn, LIST_BG);
 }
 
-void compute_thumb(int count, int top) {
-    if (count <= ROWS) {
-        thumb_top = 49;
-        thumb_length = 294;
-        return;
-    }
+Thumb compute_thumb(int count, int top) {
+    Thumb thumb;
+    if (count <= ROWS) return thumb;
     float n = static_cast<float>(count - ROWS);
     float length = 294.0f / (1.0f + 0.04f * n);
-    thumb_length = std::max(10, static_cast<int>(length));
-    float step = (294.0f - static_cast<float>(thumb_length)) / n;
-    thumb_top = 49 + static_cast<int>(static_cast<float>(top) * step);
+    thumb.length = std::max(10, static_cast<int>(length));
+    float step = (294.0f - static_cast<float>(thumb.length)) / n;
+    thumb.top = 49 + static_cast<int>(static_cast<float>(top) * step);
+    return thumb;
 }
 
-void draw_scrollbar(int p, int top_y, int length, int style) {
+void draw_scrollbar(int p, const Thumb& thumb, ThumbStyle style) {
+    draw_scrollbar(p, thumb.top, thumb.length, style);
+}
+
+void draw_scrollbar(int p, int top_y, int length, ThumbStyle style) {
     const skin::Rect& track = geometry(p).track;
     const int x = track.x, end = skin::s1::THUMB_BOTTOM.h;
     screen::hide_pointer();
@@ -161,9 +163,9 @@ void draw_selection_counters(int p) {
 void draw_list_and_scrollbar(int p) {
     PanelState& s = panel[p];
     draw_entry_list(p, s.top);
-    compute_thumb(s.count, s.top);
+    Thumb thumb = compute_thumb(s.count, s.top);
     screen::wait_retrace();
-    draw_scrollbar(p, thumb_top, thumb_length, THUMB_NORMAL);
+    draw_scrollbar(p, thumb, THUMB_NORMAL);
 }
 
 void load_panel(int p) {
@@ -174,13 +176,11 @@ void load_panel(int p) {
         screen::hide_pointer();
         screen::fill_rect(skin::place::READING, FACE);
     }
-    query_disk_space(s.path.empty() ? cur_drive : s.path[0]);
-    s.free_bytes = disk_space.free_space;
+    s.free_bytes = query_disk_space(s.path.empty() ? cur_drive : s.path[0]).free_space;
     draw_entry_list(p, 0);
     draw_totals(p);
     s.top = 0;
-    compute_thumb(s.count, 0);
-    draw_scrollbar(p, thumb_top, thumb_length, THUMB_NORMAL);
+    draw_scrollbar(p, compute_thumb(s.count, 0), THUMB_NORMAL);
     draw_selection_counters(p);
 }
 
@@ -189,8 +189,7 @@ void redraw_active_panel() {
     PanelState& s = panel[p];
     screen::hide_pointer();
     draw_entry_list(p, s.top);
-    compute_thumb(s.count, s.top);
-    draw_scrollbar(p, thumb_top, thumb_length, THUMB_NORMAL);
+    draw_scrollbar(p, compute_thumb(s.count, s.top), THUMB_NORMAL);
     draw_selection_counters(p);
     if (!s.path.empty()) check_drive(s.path[0]);
 }
@@ -205,8 +204,7 @@ void reload(int p) {
     load_panel(p);
     s.top = std::max(0, std::min(remembered, s.count - ROWS));
     draw_entry_list(p, s.top);
-    compute_thumb(s.count, s.top);
-    draw_scrollbar(p, thumb_top, thumb_length, THUMB_NORMAL);
+    draw_scrollbar(p, compute_thumb(s.count, s.top), THUMB_NORMAL);
 }
 
 }  // namespace

@@ -5,16 +5,19 @@
 
 namespace panels {
 
-// The scroll-bar thumb of whichever panel was computed last.
-inline int thumb_top = 49;
-inline int thumb_length = 294;
+// The scroll-bar thumb: the y of its top edge and its height.
+struct Thumb {
+    int top = 49;
+    int length = 294;
+};
 
 enum ThumbStyle { THUMB_NORMAL = 0, THUMB_PRESSED = 1 };
 
 void load_panel(int p);
 void draw_entry_list(int p, int top);
-void compute_thumb(int count, int top);
-void draw_scrollbar(int p, int top_y, int length, int style);
+Thumb compute_thumb(int count, int top);
+void draw_scrollbar(int p, int top_y, int length, ThumbStyle style);
+void draw_scrollbar(int p, const Thumb& thumb, ThumbStyle style);
 void draw_vline(int x, int y, int length, uint8_t colour);
 void draw_totals(int p);
 void draw_selection_counters(int p);

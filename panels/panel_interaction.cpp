@@ -34,9 +34,9 @@ void redraw_for_drag(int p) {
     PanelState& s = panel[p];
     screen::hide_pointer();
     draw_entry_list(p, s.top);
-    compute_thumb(s.count, s.top);
+    Thumb thumb = compute_thumb(s.count, s.top);
     if (s.top != s.last_thumb_top) {
-        draw_scrollbar(p, thumb_top, thumb_length, THUMB_NORMAL);
+        draw_scrollbar(p, thumb, THUMB_NORMAL);
         s.last_thumb_top = s.top;
     }
 }
@@ -56,36 +56,38 @@ bool apply_mode(PanelState& s, int lo, int hi, bool select) {
     return changed;
 }
 
-void page(int p, int delta) {
+// The thumb as drawn after the page.
+Thumb page(int p, int delta) {
     PanelState& s = panel[p];
     s.top = std::clamp(s.top + delta, 0, std::max(0, s.count - ROWS));
     screen::hide_pointer();
-    compute_thumb(s.count, s.top);
-    draw_scrollbar(p, thumb_top, thumb_length, THUMB_NORMAL);
+    Thumb thumb = compute_thumb(s.count, s.top);
+    draw_scrollbar(p, thumb, THUMB_NORMAL);
     draw_entry_list(p, s.top);
     screen::draw_pointer();
+    return thumb;
 }
 
 // Pages at once, then after 20 frames of holding once a frame while the pointer stays beyond
 // the thumb on that side.
 void page_while_held(int p, int delta, int& steps) {
-    auto beyond = [delta] {
-        return delta < 0 ? pointer.mouse_y < thumb_top : pointer.mouse_y > thumb_top + thumb_length;
+    Thumb thumb = page(p, delta);
+    auto beyond = [delta, &thumb] {
+        return delta < 0 ? pointer.mouse_y < thumb.top : pointer.mouse_y > thumb.top + thumb.length;
     };
-    page(p, delta);
     while (left_down()) {
         screen::wait_frame();
         screen::poll_mouse();
         ++steps;
         if (!beyond()) break;
-        if (steps > 20) page(p, delta);
+        if (steps > 20) thumb = page(p, delta);
     }
     screen::wait_release();
 }
 
-void drag_thumb(int p) {
+void drag_thumb(int p, const Thumb& thumb) {
     PanelState& s = panel[p];
-    int y0 = thumb_top, length = thumb_length;
+    int y0 = thumb.top, length = thumb.length;
     draw_scrollbar(p, y0, length, THUMB_PRESSED);
     int grab = pointer.mouse_y - y0;
     float scale = 294.0f / static_cast<float>(s.count + 1);
@@ -125,20 +127,21 @@ void jump(int p, bool to_first, const ui::ButtonArt& arrow) {
         PanelState& s = panel[p];
         s.top = to_first ? 0 : std::max(0, s.count - ROWS);
         draw_entry_list(p, s.top);
-        compute_thumb(s.count, s.top);
+        Thumb thumb = compute_thumb(s.count, s.top);
         screen::wait_retrace();
-        draw_scrollbar(p, thumb_top, thumb_length, THUMB_NORMAL);
+        draw_scrollbar(p, thumb, THUMB_NORMAL);
     });
 }
 
 }  // namespace
 
-void list_click(int p) {
+OpenResult list_click(int p) {
     PanelState& s = panel[p];
     int row0 = held_row();
     int& dclick = dclick_count;
+    OpenResult opened = OpenResult::stay;
     if (dclick > 0 && row0 == last_row) {
-        open_entry(p, row0);
+        opened = open_entry(p, row0);
         dclick = 0;
     } else {
         dclick = config::current().settings.Double_click_time;
@@ -165,20 +168,21 @@ void list_click(int p) {
         screen::draw_pointer();
     }
     draw_selection_counters(p);
+    return opened;
 }
 
 void track_click(int p) {
     PanelState& s = panel[p];
     if (s.count <= ROWS) return;
     screen::hide_pointer();
-    compute_thumb(s.count, s.top);
+    Thumb thumb = compute_thumb(s.count, s.top);
     int steps = 0;
-    if (pointer.mouse_y < thumb_top)
+    if (pointer.mouse_y < thumb.top)
         page_while_held(p, -ROWS, steps);
-    else if (pointer.mouse_y > thumb_top + thumb_length)
+    else if (pointer.mouse_y > thumb.top + thumb.length)
         page_while_held(p, ROWS, steps);
     else
-        drag_thumb(p);
+        drag_thumb(p, thumb);
 }
 
 void jump_to_first(int p, const ui::ButtonArt& button) {

@@ -19,12 +19,12 @@ bool allocate_entry_arrays(int max_DIR_size) {
     blank.clear();
     size_t slots = static_cast<size_t>(std::max(max_DIR_size, 0)) + 1;
     // Arrays beyond the free memory fail here rather than in the allocator, which might
-    // promise the memory and give way only when the arrays are filled.
+    // promise the memory and give way only when the arrays are filled. The stable sort takes a
+    // buffer as large as one array while it runs.
     if (3 * slots * sizeof(DirEntry) > platform::dpmi_largest_free_block()) return false;
     try {
         panel[1].entries.assign(slots, blank);
         panel[2].entries.assign(slots, blank);
-        sort_scratch.assign(slots, blank);
     } catch (const std::bad_alloc&) {
         return false;
     }

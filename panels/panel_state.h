@@ -29,7 +29,6 @@ struct PanelState {
 // Panel 1 is the left one, panel 2 the right one; index 0 is unused.
 inline PanelState panel[3];
 inline int active_panel = 0;  // none until start-up activates the left panel
-inline std::vector<DirEntry> sort_scratch;
 // Passes left in which a second click on the same row is a double click.
 inline int dclick_count = 0;
 
@@ -37,8 +36,8 @@ inline int other_panel(int p) {
     return p == 1 ? 2 : 1;
 }
 
-// Both entry arrays and the sorting scratch, max_DIR_size + 1 slots each; false when memory is
-// short.
+// Both entry arrays, max_DIR_size + 1 slots each, with room for a third that sorting takes;
+// false when memory is short.
 bool allocate_entry_arrays(int max_DIR_size);
 
 }  // namespace panels

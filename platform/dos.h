@@ -21,6 +21,8 @@ enum : uint8_t {
     ATTR_ARCHIVE = 0x20,
     ATTR_LINK = 0x40,
 };
+// What a copy carries over from its source.
+constexpr uint8_t ATTR_COPIED = ATTR_READONLY | ATTR_HIDDEN | ATTR_SYSTEM | ATTR_ARCHIVE;
 
 // --- drives and current directories -------------------------------------------------
 // Drive letters are upper case 'A'..'Z'.
@@ -126,6 +128,9 @@ int bios_disk_verify(int drive, int head, int cylinder, int sector, int count);
 // Starts a program (DOS or host path) with the arguments as given and waits; argument 0 is
 // `program` as given. -1 when it cannot be started, otherwise its exit status.
 int dos_exec(const char* program, const std::vector<std::string>& args);
+// As dos_exec, with the program's standard output going to `output`, a handle of dos_open or
+// dos_create (the handle duplicated onto handle 1 around the start).
+int dos_exec_to(const char* program, const std::vector<std::string>& args, int output);
 // The platform's command interpreter: words split at blanks, >file, >>file and <file
 // redirections to DOS paths, the first word started as dos_exec does. -1 when it cannot start.
 int dos_command(const char* line);

@@ -156,4 +156,8 @@ int dos_exec(const char* program, const std::vector<std::string>& args) {
     return run_program(program, args, -1, -1);
 }
 
+int dos_exec_to(const char* program, const std::vector<std::string>& args, int output) {
+    return run_program(program, args, -1, output);
+}
+
 }  // namespace platform

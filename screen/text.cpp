@@ -5,6 +5,7 @@
 #include <new>
 
 #include "platform/cp437.h"
+#include "platform/dos.h"
 #include "platform/utf8.h"
 #include "screen/display.h"
 #include "screen/drawing.h"
@@ -123,13 +124,13 @@ void render_text_line(int n, const char* text, uint8_t* destination) {
 }
 
 int attribute_string(uint8_t attributes, char* out) {
-    out[0] = attributes & 0x01 ? 'R' : '-';
-    out[1] = attributes & 0x04 ? 'S' : '-';
-    out[2] = attributes & 0x02 ? 'H' : '-';
-    out[3] = attributes & 0x20 ? 'A' : '-';
-    out[4] = attributes & 0x10 ? 'D' : '-';
+    out[0] = attributes & platform::ATTR_READONLY ? 'R' : '-';
+    out[1] = attributes & platform::ATTR_SYSTEM ? 'S' : '-';
+    out[2] = attributes & platform::ATTR_HIDDEN ? 'H' : '-';
+    out[3] = attributes & platform::ATTR_ARCHIVE ? 'A' : '-';
+    out[4] = attributes & platform::ATTR_DIRECTORY ? 'D' : '-';
     out[5] = 0;
-    return attributes & 0x10 ? 1 : 0;
+    return attributes & platform::ATTR_DIRECTORY ? 1 : 0;
 }
 
 }  // namespace screen

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "platform/dos.h"
-#include "platform/program_start.h"
 #include "viewer/swap_file.h"
 
 namespace tools {
@@ -44,7 +43,7 @@ void list_into_swap_file(ArchiveKind kind, const std::string& name, const std::s
     if (output < 0) return;
     std::vector<std::string> args = kind == ArchiveKind::zip ? std::vector<std::string>{"-vb", name}
                                                              : std::vector<std::string>{"l", name};
-    platform::run_program(program->c_str(), args, -1, output);
+    platform::dos_exec_to(program->c_str(), args, output);
     platform::dos_close(output);
 }
 

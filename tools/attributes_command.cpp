@@ -150,7 +150,8 @@ enum Ending { ACCEPTED, SKIP, ESCAPE, ALL_CHOSEN };
 
 Ending run_dialog(Run& run, Boxes& boxes, const ui::SavedRect& saved) {
     auto keys = [&] {
-        if (platform::key_waiting() && platform::read_key_byte() == 27) return int(ESCAPE);
+        if (platform::key_waiting() && platform::read_key_byte() == platform::KEY_ESC)
+            return int(ESCAPE);
         return run.all ? int(ACCEPTED) : -1;
     };
     return Ending(ui::modal_loop(TABLE, keys, [&](const ui::DialogPass& pass) {

@@ -55,15 +55,12 @@ bool drive_info_command(const ui::ButtonArt& button) {
         const char letter = panels::cur_drive;
         if (panels::check_drive(letter) != panels::DRIVE_READY) return Outcome::no_report;
         if (!swap.create()) return Outcome::no_file;
-        panels::read_volume_label(letter);
+        const std::string label = panels::read_volume_label(letter);
         // A drive C that cannot tell its space has none for the report either.
-        panels::disk_space = {};
-        panels::query_disk_space('C');
-        if (panels::disk_space.free_space < SWAP_ROOM) return Outcome::no_space;
+        if (panels::query_disk_space_afresh('C').free_space < SWAP_ROOM) return Outcome::no_space;
         panels::check_drive(letter);
-        panels::disk_space = {};
-        panels::query_disk_space(letter);
-        swap.write(drive_report(letter, panels::disk_space, panels::volume_label));
+        const panels::DiskSpace space = panels::query_disk_space_afresh(letter);
+        swap.write(drive_report(letter, space, label));
         if (!swap.close()) return Outcome::no_space;
         leave_system = viewer::view_text_file(swap.path()) == viewer::ViewResult::leave_system;
         return Outcome::done;

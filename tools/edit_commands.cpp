@@ -34,7 +34,7 @@ const char* edit_files(const config::Helper& editor, const std::vector<std::stri
         if (platform::key_waiting() || screen::pointer.mouse_buttons == 1) {
             int key = platform::read_key_byte();
             if (key == 0) platform::read_key_byte();
-            if (key == 27) {
+            if (key == platform::KEY_ESC) {
                 outcome = ABORTED;
                 break;
             }

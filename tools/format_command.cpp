@@ -117,7 +117,7 @@ bool choose(FormatChoice& c) {
     auto keys = [&] {
         if (!platform::key_waiting()) return -1;
         int key = platform::read_key_byte();
-        if (key == 27) return int(CANCEL);
+        if (key == platform::KEY_ESC) return int(CANCEL);
         if (key == 0 || key == 0xE0) {
             platform::read_key_byte();  // a special key's scan code is no character
             return -1;

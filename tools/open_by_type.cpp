@@ -50,35 +50,37 @@ config::Helper program_of(const std::string& action) {
 
 }  // namespace
 
-bool open_file_entry(int p, int row) {
+panels::OpenResult open_file_entry(int p, int row) {
     panels::PanelState& s = panels::panel[p];
     const std::string name = s.at(s.top + row).name();
-    if (!has_extension(name)) return false;
+    if (!has_extension(name)) return panels::OpenResult::stay;
     const std::string ext = extension_of(name);
     if (is_program_extension(ext)) {
         ui::leave_graphics();
         ui::run_outside(name);
         ui::press_any_key("\n\nPress any key...\n");
         ui::return_to_graphics();
-        return false;
+        return panels::OpenResult::stay;
     }
     auto type = config::find_extension(config::current().FILETYPES, ext);
     if (!type) {
         ui::status_message(("No filetype defined for " + ext + ".").c_str());
-        return false;
+        return panels::OpenResult::stay;
     }
     const std::string action(type->action);
     if (begins_with(action, "READ") && config::file_exists(name.c_str()))
-        return viewer::view_text_file(name) == viewer::ViewResult::leave_system;
+        return viewer::view_text_file(name) == viewer::ViewResult::leave_system
+                   ? panels::OpenResult::end_system
+                   : panels::OpenResult::stay;
     ArchiveKind listing = listing_of(action);
     if (listing != ArchiveKind::none && config::file_exists(unpacker_of(listing))) {
         const std::string swap = viewer::free_swap_file_path();
-        if (swap.empty()) return false;
+        if (swap.empty()) return panels::OpenResult::stay;
         list_into_swap_file(listing, name, swap);
         // The close box only closes the viewer here.
         viewer::view_text_file(swap);
         platform::dos_delete(swap.c_str());
-        return false;
+        return panels::OpenResult::stay;
     }
     config::Helper program = program_of(action);
     if (!config::file_exists(program))
@@ -87,7 +89,7 @@ bool open_file_entry(int p, int row) {
         ui::status_message(DRIVE_ERROR);
     else
         ui::hand_over(*program, {name});
-    return false;
+    return panels::OpenResult::stay;
 }
 
 }  // namespace tools

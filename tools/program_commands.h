@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "panels/open_entry.h"
 #include "ui/pressed_button.h"
 
 namespace tools {
@@ -19,8 +20,8 @@ void list_archive_command(const ui::ButtonArt& button);
 void extract_archive_command(const ui::ButtonArt& button);
 void make_archive_command(const ui::ButtonArt& button);
 
-// A double-clicked file of a panel, by its type: a program, the viewer or a helper. True
-// when the viewer's close box asked the system to end.
-bool open_file_entry(int p, int row);
+// A double-clicked file of a panel, by its type: a program, the viewer or a helper. The
+// viewer's close box ends the system.
+panels::OpenResult open_file_entry(int p, int row);
 
 }  // namespace tools

@@ -55,8 +55,7 @@ Outcome write_label(char drive, const std::string& label) {
 }
 
 // The label as the field shows it: without the leading blank.
-std::string editable_label() {
-    const std::string& label = panels::volume_label;
+std::string editable_label(const std::string& label) {
     return !label.empty() && label[0] == ' ' ? label.substr(1) : label;
 }
 
@@ -68,17 +67,17 @@ void relabel_command(const ui::ButtonArt& button) {
     screen::hide_pointer();
     ui::draw_pressed(button);
     fileops::pointer_frame();
-    panels::read_volume_label(drive);
+    const std::string before = panels::read_volume_label(drive);
     const ui::Caption caption{&screen::sheet1, skin::s1::NEW_VOLUME_NAME,
                               skin::place::RELABEL_CAPTION};
     ui::EntryAnswer answer =
-        ui::text_entry(caption, editable_label(), ui::Editor::Label, ui::KeyReading::Plain);
+        ui::text_entry(caption, editable_label(before), ui::Editor::Label, ui::KeyReading::Plain);
     Outcome outcome = Outcome::Cancelled;
     if (answer.accepted && !answer.text.empty()) outcome = write_label(drive, answer.text);
     screen::hide_pointer();
     ui::draw_released(button);
     if (outcome != Outcome::Cancelled) {
-        panels::read_volume_label(drive);
+        const std::string after = panels::read_volume_label(drive);
         ui::wipe_status_line();
         switch (outcome) {
             case Outcome::NotReady:
@@ -94,7 +93,7 @@ void relabel_command(const ui::ButtonArt& button) {
                 // The reader drops trailing blanks, as DOS does.
                 std::string typed = answer.text;
                 while (!typed.empty() && typed.back() == ' ') typed.pop_back();
-                if (editable_label() != typed)
+                if (editable_label(after) != typed)
                     ui::status_message("Volume label not changed! Write protected?");
                 break;
         }

@@ -72,8 +72,8 @@ bool ask_command_line(std::string& line) {
             platform::read_key_byte();  // a special key: its scan code is not a character
             return -1;
         }
-        if (key == 27) return int(CANCEL);
-        if (key == 13) return int(OK);
+        if (key == platform::KEY_ESC) return int(CANCEL);
+        if (key == platform::KEY_ENTER) return int(OK);
         run_line_key(line, key);
         draw_field(line);
         return -1;

@@ -1,5 +1,7 @@
 #include "tools/run_line.h"
 
+#include "platform/bios.h"
+
 namespace tools {
 
 namespace {
@@ -11,7 +13,7 @@ bool typeable(int c) {
 
 void run_line_key(std::string& line, int key) {
     if (key >= 'a' && key <= 'z') key -= 'a' - 'A';
-    if (key == 8) {
+    if (key == platform::KEY_BACKSPACE) {
         if (!line.empty()) line.pop_back();
         return;
     }

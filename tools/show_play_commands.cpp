@@ -27,7 +27,7 @@ bool pause_aborted() {
         if (platform::key_waiting()) {
             int key = platform::read_key_byte();
             if (key == 0) platform::read_key_byte();
-            if (key == 27 || key == 'z' || key == 'Z') return true;
+            if (key == platform::KEY_ESC || key == 'z' || key == 'Z') return true;
             continue;
         }
         ++counted;

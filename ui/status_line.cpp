@@ -45,7 +45,7 @@ int count_idle_pass() {
 }
 
 bool escape_pressed() {
-    return platform::key_waiting() && platform::read_key_byte() == 27;
+    return platform::key_waiting() && platform::read_key_byte() == platform::KEY_ESC;
 }
 
 void status_message(const char* text) {

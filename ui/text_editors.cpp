@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/bios.h"
 #include "platform/utf8.h"
 
 namespace ui {
@@ -27,7 +28,7 @@ void AppendingEditor::start(const std::string& initial) {
 
 void AppendingEditor::key(int c) {
     if (in(c, 'a', 'z')) c -= 32;
-    if (c == 8) {
+    if (c == platform::KEY_BACKSPACE) {
         if (!text.empty()) {
             if (text.back() == '.') {
                 dot = false;
@@ -54,7 +55,7 @@ void AppendingEditor::key(int c) {
 
 void LabelEditor::key(int c) {
     if (in(c, 'a', 'z')) c -= 32;
-    if (c == 8) {
+    if (c == platform::KEY_BACKSPACE) {
         size_t n = platform::utf8_length(text);
         if (n > 0) text.resize(platform::utf8_offset(text, n - 1));
         return;
@@ -106,7 +107,7 @@ void LongNameEditor::key(uint16_t peeked, int byte) {
         default:
             break;
     }
-    if (byte == 8) {
+    if (byte == platform::KEY_BACKSPACE) {
         if (chars > 0 && caret > 0) erase(--caret);
         return;
     }

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/bios.h"
+
 namespace ui {
 
 // Typing at the end only, kept to an 8.3 name; keys are taken in upper case.
@@ -55,13 +57,11 @@ struct LongNameEditor {
     bool more_right() const { return length() - first_visible > 14; }
 };
 
-// BIOS codes of the grey keys the name dialog looks for.
-enum : uint16_t {
-    GREY_HOME = 0x47E0,
-    GREY_END = 0x4FE0,
-    GREY_LEFT = 0x4BE0,
-    GREY_RIGHT = 0x4DE0,
-    GREY_DELETE = 0x53E0,
-};
+// The grey keys the name dialog looks for.
+using platform::GREY_DELETE;
+using platform::GREY_END;
+using platform::GREY_HOME;
+using platform::GREY_LEFT;
+using platform::GREY_RIGHT;
 
 }  // namespace ui

@@ -112,7 +112,7 @@ EntryAnswer text_entry(const Caption& caption, const std::string& initial, Edito
         uint16_t peeked;
         bool dropped;
         int key = read_key(reading, peeked, dropped);
-        if (!dropped && key == 27) {
+        if (!dropped && key == platform::KEY_ESC) {
             escaped = true;
             return CANCELLED;
         }
@@ -130,7 +130,7 @@ EntryAnswer text_entry(const Caption& caption, const std::string& initial, Edito
             long_name.key(peeked, dropped ? 0 : key);
             draw_long_name(long_name);
         }
-        if (!dropped && key == 13) typed = ACCEPTED;
+        if (!dropped && key == platform::KEY_ENTER) typed = ACCEPTED;
         return -1;
     };
     int result = modal_loop(TABLE, keys, [&](const DialogPass& pass) {

@@ -30,7 +30,7 @@ bool not_text(const std::string& name, bool last) {
     ui::status_text((text + " Press <A>bort/<C>ontinue.").c_str());
     int key = read_whole_key();
     ui::wipe_status_line();
-    return key != 'a' && key != 'A' && key != 27;
+    return key != 'a' && key != 'A' && key != platform::KEY_ESC;
 }
 
 }  // namespace

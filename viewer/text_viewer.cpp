@@ -22,7 +22,6 @@ namespace {
 
 using screen::pointer;
 
-constexpr uint16_t KEY_ESCAPE = 0x011B;
 constexpr int LEFT = 1, RIGHT = 2;
 
 struct Viewer {
@@ -49,7 +48,8 @@ bool passes_text_test(int handle) {
 // Escape, among the keys typed while the lines are counted; the others are dropped.
 bool escape_typed() {
     bool escape = false;
-    while (platform::bios_key_peek() != 0) escape |= platform::bios_key_read() == KEY_ESCAPE;
+    while (platform::bios_key_peek() != 0)
+        escape |= platform::bios_key_read() == platform::KEYSTROKE_ESC;
     return escape;
 }
 
@@ -99,8 +99,9 @@ bool key_as_button(uint16_t key, int& id, int& buttons) {
         int id, buttons;
     };
     static const KeyButton keys[] = {
-        {0x48E0, VB_LINE_UP, LEFT},    {0x50E0, VB_LINE_DOWN, LEFT},  {0x49E0, VB_PAGE_UP, RIGHT},
-        {0x51E0, VB_PAGE_DOWN, RIGHT}, {0x47E0, VB_FIRST_PAGE, LEFT}, {0x4FE0, VB_LAST_PAGE, LEFT},
+        {platform::GREY_UP, VB_LINE_UP, LEFT},      {platform::GREY_DOWN, VB_LINE_DOWN, LEFT},
+        {platform::GREY_PGUP, VB_PAGE_UP, RIGHT},   {platform::GREY_PGDN, VB_PAGE_DOWN, RIGHT},
+        {platform::GREY_HOME, VB_FIRST_PAGE, LEFT}, {platform::GREY_END, VB_LAST_PAGE, LEFT},
     };
     for (const KeyButton& k : keys)
         if (k.key == key) {
@@ -125,7 +126,7 @@ ViewResult run_viewer(Viewer& v) {
         if (platform::bios_key_peek() != 0) {
             uint16_t key = platform::bios_key_read();
             while (platform::key_waiting()) platform::read_key_byte();
-            if (key == KEY_ESCAPE) {
+            if (key == platform::KEYSTROKE_ESC) {
                 screen::hide_pointer();
                 draw_exit_pressed();
                 return leave(v, ViewResult::escaped);

@@ -19,8 +19,9 @@ using namespace e2e;
 using namespace e2e::transfer;
 namespace fs = std::filesystem;
 
-const std::string LIST = "click 440 430\nwait 10\n", EXTRACT = "click 440 449\nwait 10\n",
-                  MAKE = "click 440 468\nwait 10\n";
+const std::string LIST = click_on(place::LIST_ARCHIVE, 10),
+                  EXTRACT = click_on(place::EXTRACT_ARCHIVE, 10),
+                  MAKE = click_on(place::MAKE_ARCHIVE, 10);
 const std::string CLOSE_VIEWER = "key Esc\nwait 5\n";
 std::string viewer_line(int n) {
     return "read 5 " + std::to_string(23 + 12 * n) + " 79\n";
@@ -229,7 +230,7 @@ TEST(ListArchive, AUsersOwnFswapTmpIsKept) {
 TEST(OpenByType, AZipOpensItsListing) {
     Archives t;
     ASSERT_EQ(tool(t.work + "/src", "zip -q ../a.zip plain.txt"), 0);
-    auto r = t.run("dclick 100 93\nwait 20\n" + viewer_line(0) + viewer_line(4) + CLOSE_VIEWER);
+    auto r = t.run(click_row(3, 1, 20, "dclick") + viewer_line(0) + viewer_line(4) + CLOSE_VIEWER);
     EXPECT_EQ(r.reads().at(0).substr(0, 14), "Archive: a.zip") << r.output;
     EXPECT_NE(r.reads().at(1).find("plain.txt"), std::string::npos) << r.reads().at(1);
 }

@@ -12,12 +12,13 @@ namespace {
 
 using namespace e2e;
 
-const std::string ATTRIBUTES = "click 440 390\nwait 5\n";
-const std::string OK = "click 260 200\nwait 4\n", ALL = "click 260 232\nwait 4\n",
-                  CANCEL = "click 260 262\nwait 4\n";
-const std::string SUBDIRS = "click 325 200\nwait 3\n", READ_ONLY = "click 325 219\nwait 3\n",
-                  SYSTEM = "click 325 236\nwait 3\n", HIDDEN = "click 325 253\nwait 3\n",
-                  ARCHIVE = "click 325 270\nwait 3\n";
+const std::string ATTRIBUTES = click_on(place::ATTRIBUTES, 5);
+const std::string OK = click_on(place::ATTR_OK, 4), ALL = click_on(place::ATTR_ALL, 4),
+                  CANCEL = click_on(place::ATTR_CANCEL, 4);
+const std::string SUBDIRS = click_on(place::ATTR_SUBDIRECTORIES),
+                  READ_ONLY = click_on(place::ATTR_READ_ONLY),
+                  SYSTEM = click_on(place::ATTR_SYSTEM), HIDDEN = click_on(place::ATTR_HIDDEN),
+                  ARCHIVE = click_on(place::ATTR_ARCHIVE);
 
 // What the disk holds for an entry: R when the owner may not write, then the stored bits.
 std::string on_disk(const std::string& path) {

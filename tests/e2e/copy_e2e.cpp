@@ -12,6 +12,7 @@
 
 namespace {
 
+using namespace e2e;
 using namespace e2e::transfer;
 namespace fs = std::filesystem;
 
@@ -60,7 +61,7 @@ TEST(Copy, IntoItselfIsRefusedButANameThatOnlyBeginsAlikeIsNot) {
             box.env["HALCYON_DRIVES"] += ";D=" + box.root() + "/" + c.d_drive;
             script = RIGHT_TO_D + ROOT;
         }
-        auto r = box.run(script + row(0) + COPY + STATUS);
+        auto r = box.run(script + click_row(0) + COPY + STATUS);
         EXPECT_EQ(r.read_at(23, 3), line70(c.status)) << c.start;
         EXPECT_FALSE(box.exists("c/A/SUB/A")) << c.start;
     }
@@ -90,7 +91,7 @@ TEST(Copy, ReadOnlyDriveStopsWithTheMessageOfWhatFailed) {
         drives(box, true);
         box.write_file("c/DIR/x.txt", "x");
         box.write_file("c/a.txt", "a");
-        auto r = box.run(RIGHT_TO_D + row(c.row) + COPY + status_and_name(264));
+        auto r = box.run(RIGHT_TO_D + click_row(c.row) + COPY + status_and_name(264));
         if (*c.name) {
             EXPECT_TRUE(starts(r.read_at(23, 3), c.status)) << r.read_at(23, 3);
             EXPECT_TRUE(starts(r.read_at(264, 3), c.name)) << r.read_at(264, 3);
@@ -109,10 +110,10 @@ TEST(Copy, FullDiskStopsAtTheTopAndAsksInsideATree) {
     box.write_file("c/T/big.bin", std::string(2 << 20, 'b'));
     box.write_file("c/T/small.txt", "s");
     box.write_file("c/big.bin", std::string(2 << 20, 'b'));
-    auto top = box.run(RIGHT_TO_D + row(1) + COPY + STATUS);
+    auto top = box.run(RIGHT_TO_D + click_row(1) + COPY + STATUS);
     EXPECT_EQ(top.read_at(23, 3), line70("Out of free space! (Note file system)"));
     EXPECT_EQ(box.read_file("d/big.bin"), "");
-    auto tree = box.run(RIGHT_TO_D + row(0) + "click 300 390\nwait 100\n" + STATUS +
+    auto tree = box.run(RIGHT_TO_D + click_row(0) + click_on(place::COPY, 100) + STATUS +
                         "key x\nwait 100\n" + STATUS);
     auto reads = tree.reads();
     ASSERT_EQ(reads.size(), 2u) << tree.output;
@@ -129,7 +130,7 @@ TEST(Copy, UnreadableFileIsNamedAndTheTreeGoesOnAfterAKey) {
     box.write_file("c/T/a.txt", "a");
     box.write_file("c/T/b.txt", "b");
     chmod((box.root() + "/c/T/a.txt").c_str(), 0);
-    auto r = box.run(RIGHT_TO_D + row(0) + "click 300 390\nwait 100\n" + status_and_name(216) +
+    auto r = box.run(RIGHT_TO_D + click_row(0) + click_on(place::COPY, 100) + status_and_name(216) +
                      "key x\nwait 100\n" + STATUS);
     auto reads = r.reads();
     ASSERT_EQ(reads.size(), 3u) << r.output;
@@ -147,7 +148,7 @@ TEST(Copy, TreesDeeperThanFiftyLevels) {
     std::string deep = "c/DEEP";
     for (int i = 0; i < 60; ++i) deep += "/D";
     box.write_file(deep + "/f.txt", "f");
-    auto r = box.run(RIGHT_TO_D + row(0) + "click 300 390\nwait 600\n" + STATUS);
+    auto r = box.run(RIGHT_TO_D + click_row(0) + click_on(place::COPY, 600) + STATUS);
     EXPECT_EQ(r.read_at(23, 3), line70("Status: Copied 61 dirs and 1 files = 1 bytes."));
     EXPECT_EQ(box.read_file("d" + deep.substr(1) + "/f.txt"), "f");
 }
@@ -210,7 +211,7 @@ TEST(Copy, KernelFilesArriveWithWhatTheyHold) {
         e2e::Sandbox box;
         drives(box);
         box.cwd = c.dir;
-        auto r = box.run(RIGHT_TO_D + "click 320 107\nwait 3\n" + typed(c.pattern) +
+        auto r = box.run(RIGHT_TO_D + click_on(place::PATTERN) + typed(c.pattern) +
                          "key Enter\nwait 3\n" + COPY + STATUS);
         EXPECT_EQ(r.read_at(23, 3), line70("Status: Copied 0 dirs and 1 files = " +
                                            std::to_string(held.size()) + " bytes."))
@@ -224,7 +225,7 @@ TEST(Copy, EscapeDuringALargeFileEndsTheCommandAndRemovesThePartialCopy) {
     drives(box);
     box.write_file("c/big.bin", std::string(8 << 20, 'b'));
     box.write_file("c/z.txt", "z");
-    auto r = box.run(RIGHT_TO_D + ALL + "click 300 390\nkey Esc\nwait 100\n" + STATUS);
+    auto r = box.run(RIGHT_TO_D + ALL + click_on(place::COPY, 0) + "key Esc\nwait 100\n" + STATUS);
     EXPECT_EQ(r.read_at(23, 3), line70("Aborted by user."));
     EXPECT_FALSE(box.exists("d/big.bin"));
     EXPECT_FALSE(box.exists("d/z.txt"));
@@ -235,7 +236,7 @@ TEST(CopyAs, AFileBesideItselfUnderANewName) {
     keep_messages(box);
     box.write_file("c/a.txt", "hello");
     std::string shot = box.root() + "/dialog.png";
-    auto r = box.run("wait 3\n" + row(0) + COPY_AS + "shot " + shot + "\n" +
+    auto r = box.run("wait 3\n" + click_row(0) + COPY_AS + "shot " + shot + "\n" +
                      retyped(5, "Copy of a.txt") + STATUS + "read 4 64 12\n");
     EXPECT_EQ(r.read_at(23, 3), line70("Status: Copied 0 dirs and 1 files = 5 bytes."));
     EXPECT_EQ(box.read_file("c/Copy of a.txt"), "hello");
@@ -253,14 +254,15 @@ TEST(CopyAs, DirectoriesUnderANewNameOwnNameOrCancelled) {
         {retyped(3, "New Tree"), "Status: Copied 2 dirs and 2 files = 2 bytes.",
          "c/New Tree/S/y.txt"},
         {"key Enter\nwait 300\n", "Error: Can't copy whole directory in to itself!", nullptr},
-        {"click 250 173\nwait 300\n", "Status: Copied 0 dirs and 0 files = 0 bytes.", nullptr},
+        {click_on(place::ENTRY_CANCEL, 300), "Status: Copied 0 dirs and 0 files = 0 bytes.",
+         nullptr},
     };
     for (const Case& c : cases) {
         e2e::Sandbox box;
         keep_messages(box);
         box.write_file("c/DIR/x.txt", "x");
         box.write_file("c/DIR/S/y.txt", "y");
-        auto r = box.run("wait 3\n" + row(0) + COPY_AS + c.answer + STATUS);
+        auto r = box.run("wait 3\n" + click_row(0) + COPY_AS + c.answer + STATUS);
         EXPECT_EQ(r.read_at(23, 3), line70(c.status));
         if (c.copied) {
             EXPECT_TRUE(box.exists(c.copied)) << c.status;
@@ -278,7 +280,7 @@ TEST(CopyAs, ANewNameThatCannotBeReplacedIsReportedAndNothingIsLeft) {
     box.write_file("c/a.txt", "new");
     box.write_file("c/keep.txt", "keep");
     chmod((box.root() + "/c/keep.txt").c_str(), 0444);
-    auto r = box.run("wait 3\n" + row(0) + COPY_AS + retyped(5, "keep.txt") + STATUS);
+    auto r = box.run("wait 3\n" + click_row(0) + COPY_AS + retyped(5, "keep.txt") + STATUS);
     EXPECT_EQ(r.read_at(23, 3), line70("Error: Can't rename the copy of a.txt to keep.txt."));
     EXPECT_EQ(box.read_file("c/keep.txt"), "keep");
     EXPECT_FALSE(box.exists("c/aswap_x.tmp"));
@@ -306,7 +308,7 @@ TEST(CopyAs, TheTemporaryFileTakesAFreeNameAndNeverStays) {
         box.write_file("c/keep.txt", "keep");
         chmod((box.root() + "/c/keep.txt").c_str(), 0444);
         if (c.read_only_source) chmod((box.root() + "/c/a.txt").c_str(), 0444);
-        auto r = box.run("wait 3\n" + row(0) + COPY_AS + retyped(5, c.new_name) + STATUS);
+        auto r = box.run("wait 3\n" + click_row(0) + COPY_AS + retyped(5, c.new_name) + STATUS);
         EXPECT_EQ(r.read_at(23, 3), line70(c.status));
         EXPECT_EQ(box.read_file(std::string("c/") + c.new_name), c.arrived);
         EXPECT_EQ(box.read_file("c/ASWAP_X.TMP"), "mine");

@@ -14,8 +14,8 @@ namespace {
 
 using namespace e2e;
 
-const std::string DELETE = "click 300 428\nwait 3\n";
-const std::string YES = "click 250 144\nwait 120\n", NO = "click 250 173\nwait 120\n";
+const std::string DELETE = click_on(place::DELETE);
+const std::string YES = click_on(place::ENTRY_OK, 120), NO = click_on(place::ENTRY_CANCEL, 120);
 
 void set_dos_attributes(Sandbox& box, const std::string& relative, const char* value) {
     std::string path = box.root() + "/" + relative;
@@ -65,9 +65,8 @@ TEST(Delete, TreeGoesOnlyAfterYes) {
         use_settings(box, c.settings);
         small_tree(box);
         // Rows: TREE, f, z. The status line is read before and after.
-        auto r =
-            box.run("wait 3\n" + click_row(0) + click_row(1) + AWAY + READ_STATUS + DELETE +
-                    "wait 3\n" + c.answer + AWAY + READ_STATUS + read_row(0) + "read 339 52 36\n");
+        auto r = box.run("wait 3\n" + click_row(0) + click_row(1) + AWAY + READ_STATUS + DELETE +
+                         "wait 3\n" + c.answer + AWAY + READ_STATUS + read_row(0) + read_row(0, 2));
         auto reads = r.reads();
         ASSERT_EQ(reads.size(), 4u) << r.output;
         EXPECT_EQ(box.exists("c/TREE/SUB/b.txt"), !c.deleted) << c.answer;
@@ -168,9 +167,9 @@ TEST(Delete, EscapeStopsBeforeTheNextEntry) {
     use_settings(box, "ask_delete=0;\n");
     for (const char* name : {"a", "b", "c"}) box.write_file(std::string("c/") + name, "x");
     // Escape arrives while the button is still held, before the first entry.
-    auto r = box.run("wait 3\n" + click_row(0) + click_row(1) + click_row(2) +
-                     "move 300 428\ndown left\nwait 1\nkey Esc\nwait 2\nup\nwait 60\n" + AWAY +
-                     READ_STATUS);
+    auto r =
+        box.run("wait 3\n" + click_row(0) + click_row(1) + click_row(2) + move_to(place::DELETE) +
+                "down left\nwait 1\nkey Esc\nwait 2\nup\nwait 60\n" + AWAY + READ_STATUS);
     EXPECT_EQ(r.read_at(23, 3), line70("Aborted by user.")) << r.output;
     EXPECT_TRUE(box.exists("c/a"));
 }

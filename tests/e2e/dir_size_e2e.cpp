@@ -12,7 +12,7 @@ namespace {
 
 using namespace e2e;
 
-const std::string DIR_SIZE = "click 570 390\nwait 100\n";
+const std::string DIR_SIZE = click_on(place::DIR_SIZE, 100);
 
 TEST(DirSize, SumsTreesIntoTheSizeColumn) {
     Sandbox box;
@@ -77,9 +77,9 @@ TEST(DirSize, RightButtonAborts) {
     use_settings(box, "");
     box.write_file("c/A/a", "aaa");
     box.write_file("c/B/b", "bbb");
-    auto r = box.run("wait 3\n" + click_row(0) + click_row(1) +
-                     "move 570 390\ndown left\nwait 1\ndown right\nwait 3\nup\nwait 30\n" + AWAY +
-                     READ_STATUS + read_size(0) + read_size(1));
+    auto r = box.run("wait 3\n" + click_row(0) + click_row(1) + move_to(place::DIR_SIZE) +
+                     "down left\nwait 1\ndown right\nwait 3\nup\nwait 30\n" + AWAY + READ_STATUS +
+                     read_size(0) + read_size(1));
     EXPECT_EQ(r.read_at(23, 3), line70("Status: Scanned 0 files.")) << r.output;
     EXPECT_EQ(r.read_at(220, 52), "    <DIR>");
     EXPECT_EQ(r.read_at(220, 64), "    <DIR>");

@@ -14,8 +14,8 @@ namespace {
 
 using namespace e2e;
 
-const std::string DRIVE_INFO = "click 570 410\nwait 10\n";
-const std::string EXIT_VIEWER = "click 30 460\nwait 4\n";
+const std::string DRIVE_INFO = click_on(place::DRIVE_INFO, 10);
+const std::string EXIT_VIEWER = click_on(place::VIEW_EXIT, 4);
 
 std::string page_rows(int n) {
     std::string script = "move 630 470\nwait 2\n";

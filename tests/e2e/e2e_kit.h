@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "e2e/script_words.h"
+
 namespace e2e {
 
 struct Result {

@@ -9,27 +9,9 @@
 
 namespace e2e {
 
-// The pointer off the status line and the panels, so what is read is what was drawn.
-inline const std::string AWAY = "move 320 300\nwait 2\n";
-// A click on row r of the left (panel 1) or right (panel 2) list selects the entry there.
-inline std::string click_row(int r, int p = 1) {
-    return "click " + std::to_string(p == 1 ? 100 : 435) + " " + std::to_string(57 + 12 * r) +
-           "\nwait 3\n";
-}
-inline std::string read_row(int r) {
-    return "read 4 " + std::to_string(52 + 12 * r) + " 36\n";
-}
 // The size column of row r of the left panel.
 inline std::string read_size(int r) {
     return "read 220 " + std::to_string(52 + 12 * r) + " 9\n";
-}
-inline const std::string READ_STATUS = "read 23 3 70\n";
-
-// A command button, then frames enough for a small tree's walk (each entry polls the keyboard,
-// and a headless poll lets a frame pass).
-inline std::string press(int x, int y, int frames = 120) {
-    return "click " + std::to_string(x) + " " + std::to_string(y) + "\nwait " +
-           std::to_string(frames) + "\n";
 }
 // The name dialog takes one key a pass, and a pass of the long-name editor lasts up to three
 // frames.

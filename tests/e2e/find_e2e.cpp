@@ -15,13 +15,13 @@ namespace {
 
 using namespace e2e;
 
-const std::string EXIT_VIEWER = "click 30 460\nwait 4\n";
+const std::string EXIT_VIEWER = click_on(place::VIEW_EXIT, 4);
 
 // FIND with a typed pattern and Enter, then frames for the search (each entry polls the
 // keyboard, and a headless poll lets a frame pass).
 std::string find(const std::string& pattern, int frames = 600) {
-    return "click 440 410\nwait 5\n" + typed(pattern) + "key Enter\nwait " +
-           std::to_string(frames) + "\n";
+    return click_on(place::FIND, 5) + typed(pattern) + "key Enter\nwait " + std::to_string(frames) +
+           "\n";
 }
 // The first `n` rows of the viewer's page, the pointer below them.
 std::string page_rows(int n) {
@@ -116,10 +116,10 @@ TEST(Find, NoHitOpensNoViewer) {
 TEST(Find, CancelAndEmptyPatternSearchNothing) {
     for (const std::string& answer :
          {std::string("key Esc\nwait 5\n"), std::string("key Enter\nwait 5\n"),
-          std::string("type *\nwait 5\nclick 250 173\nwait 5\n")}) {
+          "type *\nwait 5\n" + click_on(place::ENTRY_CANCEL, 5)}) {
         FindBox f;
         f.box.write_file("c/a.txt", "a");
-        auto r = f.box.run("wait 3\nclick 440 410\nwait 5\n" + answer + AWAY + READ_STATUS);
+        auto r = f.box.run("wait 3\n" + click_on(place::FIND, 5) + answer + AWAY + READ_STATUS);
         EXPECT_EQ(r.read_at(23, 3).substr(0, 8), "Welcome ") << answer << r.output;
         EXPECT_TRUE(f.swap_file_gone());
     }

@@ -16,14 +16,14 @@ namespace {
 using namespace e2e;
 namespace fs = std::filesystem;
 
-const std::string RELABEL = "click 60 430\nwait 5\n", FORMAT = "click 570 466\nwait 5\n";
-const std::string ENTRY_OK = "click 250 144\nwait 5\n", READ_FIELD = "read 303 169 12\n";
-const std::string UP = "click 240 172\nwait 3\n", DOWN = "click 240 206\nwait 3\n",
-                  QUICK = "click 287 155\nwait 3\n", SYSTEM = "click 287 173\nwait 3\n",
-                  UNCONDITIONAL = "click 287 191\nwait 3\n",
-                  BAD_CLUSTERS = "click 287 209\nwait 3\n", CANCEL = "click 250 282\nwait 5\n",
-                  GO = "click 380 282\nwait 5\n", READ_DRIVE = "read 234 184 2\n",
-                  READ_LABEL = "read 264 248 12\n";
+const std::string RELABEL = click_on(place::RELABEL, 5), FORMAT = click_on(place::FORMAT, 5);
+const std::string ENTRY_OK = click_on(place::ENTRY_OK, 5), READ_FIELD = "read 303 169 12\n";
+const std::string UP = click_on(place::FORMAT_UP), DOWN = click_on(place::FORMAT_DOWN),
+                  QUICK = click_on(place::FORMAT_QUICK), SYSTEM = click_on(place::FORMAT_SYSTEM),
+                  UNCONDITIONAL = click_on(place::FORMAT_UNCONDITIONAL),
+                  BAD_CLUSTERS = click_on(place::FORMAT_BAD_CLUSTERS),
+                  CANCEL = click_on(place::FORMAT_CANCEL, 5), GO = click_on(place::FORMAT_GO, 5),
+                  READ_DRIVE = "read 234 184 2\n", READ_LABEL = "read 264 248 12\n";
 
 // Records each start's arguments as [a][b]..., one start a line.
 const char* STAND_IN =

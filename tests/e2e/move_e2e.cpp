@@ -10,6 +10,7 @@
 
 namespace {
 
+using namespace e2e;
 using namespace e2e::transfer;
 namespace fs = std::filesystem;
 
@@ -39,7 +40,8 @@ TEST(Move, OnOneDriveByRenaming) {
     sources(box);
     box.cwd = box.make_dir("c/DST");
     // Rows at C:\: DST, SRC, longna~1.txt, ro.txt.
-    auto r = box.run("wait 3\n" + ROOT + row(1) + row(2) + row(3) + MOVE + STATUS);
+    auto r =
+        box.run("wait 3\n" + ROOT + click_row(1) + click_row(2) + click_row(3) + MOVE + STATUS);
     EXPECT_EQ(r.read_at(23, 3), line70("Status: Moved 2 dirs and 4 files = 10 bytes."));
     expect_moved(box, "c/DST");
 }
@@ -70,7 +72,7 @@ TEST(Move, RefusedIntoItselfAndOntoItsOwnDirectory) {
         box.make_dir("c/A/SUB");
         box.make_dir("c/AB");
         if (*c.start) box.cwd = box.root() + "/c/" + c.start;
-        auto r = box.run("wait 3\n" + ROOT + row(0) + MOVE + STATUS);
+        auto r = box.run("wait 3\n" + ROOT + click_row(0) + MOVE + STATUS);
         EXPECT_EQ(r.read_at(23, 3), line70(c.status)) << c.start;
         EXPECT_EQ(box.exists("c/AB/A/f.txt"), c.moved) << c.start;
         EXPECT_EQ(box.exists("c/A/f.txt"), !c.moved) << c.start;
@@ -91,7 +93,7 @@ TEST(Move, ReadOnlyTargetDriveKeepsEverySource) {
         drives(box, true);
         box.write_file("c/DIR/x.txt", "x");
         box.write_file("c/a.txt", "a");
-        auto r = box.run(RIGHT_TO_D + row(c.row) + MOVE + status_and_name(256));
+        auto r = box.run(RIGHT_TO_D + click_row(c.row) + MOVE + status_and_name(256));
         if (*c.name) {
             EXPECT_TRUE(starts(r.read_at(23, 3), c.status)) << r.read_at(23, 3);
             EXPECT_TRUE(starts(r.read_at(256, 3), c.name)) << r.read_at(256, 3);
@@ -110,7 +112,7 @@ TEST(Move, FullDiskAcrossDrivesKeepsTheFileThatDidNotFit) {
     drives(box);
     box.write_file("c/T/a.txt", "a");
     box.write_file("c/T/big.bin", std::string(2 << 20, 'b'));
-    auto r = box.run(RIGHT_TO_D + row(0) + "click 300 447\nwait 100\n" + STATUS +
+    auto r = box.run(RIGHT_TO_D + click_row(0) + click_on(place::MOVE, 100) + STATUS +
                      "key x\nwait 100\n" + STATUS);
     auto reads = r.reads();
     ASSERT_EQ(reads.size(), 2u) << r.output;
@@ -142,14 +144,14 @@ TEST(Move, AFileThatFailsInsideATreeStaysAndTheWalkGoesOn) {
         std::string script;
         if (c.across) {
             box.make_dir("d/T/b.txt");
-            script = RIGHT_TO_D + row(0);
+            script = RIGHT_TO_D + click_row(0);
         } else {
             box.write_file("c/DST/T/b.txt", "in the way");
             box.cwd = box.root() + "/c/DST";
-            script = "wait 3\n" + ROOT + row(1);
+            script = "wait 3\n" + ROOT + click_row(1);
         }
         std::string to = c.across ? "d" : "c/DST";
-        auto r = box.run(script + "click 300 447\nwait 100\n" + status_and_name(c.name_x) +
+        auto r = box.run(script + click_on(place::MOVE, 100) + status_and_name(c.name_x) +
                          "key x\nwait 100\n" + STATUS);
         auto reads = r.reads();
         ASSERT_EQ(reads.size(), 3u) << r.output;
@@ -167,7 +169,8 @@ TEST(Move, EscapeDuringALargeCopyKeepsTheSource) {
     e2e::Sandbox box;
     drives(box);
     box.write_file("c/big.bin", std::string(8 << 20, 'b'));
-    auto r = box.run(RIGHT_TO_D + row(0) + "click 300 447\nkey Esc\nwait 100\n" + STATUS);
+    auto r = box.run(RIGHT_TO_D + click_row(0) + click_on(place::MOVE, 0) + "key Esc\nwait 100\n" +
+                     STATUS);
     EXPECT_EQ(r.read_at(23, 3), line70("Aborted by user."));
     EXPECT_EQ(box.read_file("c/big.bin").size(), size_t(8 << 20));
     EXPECT_FALSE(box.exists("d/big.bin"));
@@ -180,7 +183,7 @@ TEST(Move, ALinkToADirectoryMovesAsALinkAndWhatItLeadsToStays) {
     box.write_file("c/T/f.txt", "f");
     fs::create_directory_symlink(box.root() + "/OUTSIDE", box.root() + "/c/T/LINK");
     box.cwd = box.make_dir("c/DST");
-    auto r = box.run("wait 3\n" + ROOT + row(1) + MOVE + STATUS);
+    auto r = box.run("wait 3\n" + ROOT + click_row(1) + MOVE + STATUS);
     EXPECT_EQ(r.read_at(23, 3), line70("Status: Moved 1 dirs and 2 files = 1 bytes."));
     EXPECT_TRUE(fs::is_symlink(box.root() + "/c/DST/T/LINK"));
     EXPECT_EQ(box.read_file("OUTSIDE/x.txt"), "outside");
@@ -201,7 +204,8 @@ TEST(Move, OnOneDriveAcrossHostFileSystemsByCopyingAndDeleting) {
     fs::create_symlink("SRC", box.root() + "/c/ZLINK");
     box.cwd = box.root() + "/c/MNT";
     // Rows at C:\: MNT, SRC, ZLINK and ro.txt in some order after MNT.
-    auto r = box.run("wait 3\n" + ROOT + row(1) + row(2) + row(3) + MOVE + STATUS);
+    auto r =
+        box.run("wait 3\n" + ROOT + click_row(1) + click_row(2) + click_row(3) + MOVE + STATUS);
     EXPECT_EQ(r.read_at(23, 3), line70("Status: Moved 2 dirs and 4 files = 6 bytes."));
     EXPECT_EQ(box.read_file("c/MNT/SRC/g.txt"), "gg");
     EXPECT_EQ(box.read_file("c/MNT/SRC/Sub/f.txt"), "f1");
@@ -212,7 +216,7 @@ TEST(Move, OnOneDriveAcrossHostFileSystemsByCopyingAndDeleting) {
 
     // The drive's free space is its root's: the full file system shows as a write error.
     box.write_file("c/big.bin", std::string(2 << 20, 'b'));
-    r = box.run("wait 3\n" + ROOT + row(1) + MOVE + status_and_name(128));
+    r = box.run("wait 3\n" + ROOT + click_row(1) + MOVE + status_and_name(128));
     EXPECT_TRUE(starts(r.read_at(23, 3), "Write error: ")) << r.read_at(23, 3);
     EXPECT_TRUE(starts(r.read_at(128, 3), "big.bin ")) << r.read_at(128, 3);
     EXPECT_EQ(box.read_file("c/big.bin").size(), size_t(2 << 20));

@@ -8,15 +8,16 @@
 
 namespace {
 
-const char* AWAY = "move 320 300\nwait 2\n";
-const std::string ROOT = "click 60 412\nwait 3\n", CLONE_RIGHT = "click 320 155\nwait 3\n",
-                  CLONE_LEFT = "click 320 255\nwait 3\n", SWAP = "click 320 205\nwait 3\n",
-                  ALL = "click 320 47\nwait 3\n";
-const std::string LEFT_PATH = "click 100 27\nwait 3\n", RIGHT_PATH = "click 400 27\nwait 3\n";
+using namespace e2e;
+
+const std::string ROOT = click_on(place::ROOT), CLONE_RIGHT = click_on(place::CLONE_RIGHT),
+                  CLONE_LEFT = click_on(place::CLONE_LEFT), SWAP = click_on(place::SWAP),
+                  ALL = click_on(place::ALL);
+const std::string LEFT_PATH = click_on(place::LEFT_PATH), RIGHT_PATH = click_on(place::RIGHT_PATH);
 
 // Path line, first row and selection counters of both panels.
 std::string read_both() {
-    return std::string(AWAY) + "read 9 21 8\nread 4 52 8\nread 207 357 4\nread 207 370 4\n" +
+    return AWAY + "read 9 21 8\nread 4 52 8\nread 207 357 4\nread 207 370 4\n" +
            "read 343 21 8\nread 339 52 8\nread 542 357 4\nread 542 370 4\n";
 }
 struct Panels {
@@ -31,11 +32,8 @@ Panels panels_at(const e2e::Result& r, size_t i) {
     return {at(0), at(1), at(2), at(3), at(4), at(5), at(6), at(7)};
 }
 
-std::string row_click(int r) {
-    return "click 100 " + std::to_string(57 + 12 * r) + "\nwait 3\n";
-}
 std::string right_dclick(int r) {
-    return "dclick 400 " + std::to_string(57 + 12 * r) + "\nwait 5\n";
+    return click_row(r, 2, 5, "dclick");
 }
 
 // C:\ holds TOOLS and files f00..f39 (f05 is 5 bytes, the others empty); TOOLS holds tool.exe.
@@ -56,7 +54,7 @@ TEST(Navigation, RootShowsTheDriveRootAndReadsItAgain) {
     box.write_file("c/a.txt", "aa");
     box.cwd = box.root() + "/c/DOS/UTIL";
     // ROOT from C:\DOS\UTIL, then a selection at the root that a second ROOT clears.
-    auto r = box.run("wait 3\n" + ROOT + read_both() + row_click(1) + ROOT + read_both());
+    auto r = box.run("wait 3\n" + ROOT + read_both() + click_row(1) + ROOT + read_both());
     Panels first = panels_at(r, 0), second = panels_at(r, 1);
     EXPECT_EQ(first.left_path, "C:      ") << r.output;
     EXPECT_EQ(first.left_row, "DOS     ");
@@ -71,8 +69,8 @@ TEST(Navigation, RefreshOfTheInactivePanelMakesItActive) {
     tree(box);
     // A selection on the left, then the right REFRESH: ALL now acts on the right panel, and the
     // left REFRESH clears the left panel's selection.
-    auto r = box.run("wait 3\n" + row_click(3) + "click 620 27\nwait 3\n" + ALL + read_both() +
-                     "click 284 27\nwait 3\n" + read_both());
+    auto r = box.run("wait 3\n" + click_row(3) + click_on(place::RIGHT_REFRESH) + ALL +
+                     read_both() + click_on(place::LEFT_REFRESH) + read_both());
     Panels after_right = panels_at(r, 0), after_left = panels_at(r, 1);
     EXPECT_EQ(after_right.left_counts, "1/0 ") << r.output;
     EXPECT_EQ(after_right.right_counts, "40/1");
@@ -88,8 +86,8 @@ TEST(Navigation, CloneCopiesPathEntriesAndSelection) {
     // to the right shows them selected on the right. One more selected there (f08) and CLONE to
     // the left brings all four back.
     auto r = box.run("wait 3\n" + RIGHT_PATH + right_dclick(0) + read_both() + LEFT_PATH +
-                     row_click(1) + row_click(6) + row_click(7) + CLONE_RIGHT + read_both() +
-                     RIGHT_PATH + "click 400 165\nwait 3\n" + CLONE_LEFT + read_both());
+                     click_row(1) + click_row(6) + click_row(7) + CLONE_RIGHT + read_both() +
+                     RIGHT_PATH + click_row(9, 2) + CLONE_LEFT + read_both());
     Panels before = panels_at(r, 0), cloned = panels_at(r, 1), back = panels_at(r, 2);
     EXPECT_EQ(before.right_path, "C:TOOLS ") << r.output;
     EXPECT_EQ(cloned.right_path, "C:      ");
@@ -107,8 +105,8 @@ TEST(Navigation, SwapTwiceRestoresBothPanels) {
     tree(box);
     // Left: a page down, then its first two rows selected. Right: inside TOOLS with tool.exe
     // selected.
-    std::string setup = "wait 3\n" + RIGHT_PATH + right_dclick(0) + "click 400 81\nwait 3\n" +
-                        LEFT_PATH + "click 299 300\nwait 3\n" + row_click(0) + row_click(1);
+    std::string setup = "wait 3\n" + RIGHT_PATH + right_dclick(0) + click_row(2, 2) + LEFT_PATH +
+                        "click 299 300\nwait 3\n" + click_row(0) + click_row(1);
     auto r = box.run(setup + read_both() + SWAP + read_both() + SWAP + read_both());
     Panels start = panels_at(r, 0), swapped = panels_at(r, 1), back = panels_at(r, 2);
     ASSERT_EQ(start.left_row.substr(0, 3), "f15") << r.output;

@@ -10,14 +10,7 @@
 
 namespace {
 
-std::string row_y(int r) {
-    return std::to_string(52 + 12 * r);
-}
-// A script line reading row r of panel 1.
-std::string read_row(int r) {
-    return "read 4 " + row_y(r) + " 36\n";
-}
-const char* AWAY = "move 320 300\nwait 2\n";
+using namespace e2e;
 
 std::string row(const std::string& name, const std::string& date, const std::string& attrs,
                 const std::string& size) {
@@ -54,9 +47,8 @@ TEST(Panels, RowsCountersAndPathLine) {
 TEST(Panels, ClickSelectsAndClickAgainClears) {
     e2e::Sandbox box;
     small_tree(box);
-    auto r = box.run("wait 3\nclick 100 81\nwait 20\n" + std::string(AWAY) +
-                     "read 207 357 4\nread 207 370 4\nclick 100 81\nwait 20\n" + AWAY +
-                     "read 207 357 4\n");
+    auto r = box.run("wait 3\n" + click_row(2, 1, 20) + AWAY + "read 207 357 4\nread 207 370 4\n" +
+                     click_row(2, 1, 20) + AWAY + "read 207 357 4\n");
     auto reads = r.reads();
     ASSERT_EQ(reads.size(), 3u) << r.output;
     EXPECT_EQ(reads[0], "1/0 ");
@@ -80,10 +72,9 @@ TEST(Panels, DoubleClickEntersADirectoryAndDotDotComesBack) {
     e2e::Sandbox box;
     small_tree(box);
     box.write_file("c/TOOLS/x.txt", "12");
-    auto r = box.run("wait 3\ndclick 100 57\nwait 5\n" + std::string(AWAY) +
-                     "read 9 21 8\nread 4 52 36\nread 4 64 2\nread 4 76 36\n"
-                     "dclick 100 69\nwait 5\n" +
-                     AWAY + "read 9 21 8\nread 207 357 4\n");
+    auto r = box.run("wait 3\n" + click_row(0, 1, 5, "dclick") + AWAY +
+                     "read 9 21 8\nread 4 52 36\nread 4 64 2\nread 4 76 36\n" +
+                     click_row(1, 1, 5, "dclick") + AWAY + "read 9 21 8\nread 207 357 4\n");
     auto reads = r.reads();
     ASSERT_EQ(reads.size(), 6u) << r.output;
     EXPECT_EQ(reads[0], "C:TOOLS ");
@@ -109,10 +100,9 @@ TEST(Panels, PagingAndThumbDragOnALongDirectory) {
     auto r = box.run("wait 3\nclick 299 250\nwait 3\n" + std::string(AWAY) +
                      "read 4 52 3\n"
                      "move 299 200\ndown left\nwait 2\nmove 299 340\nwait 3\nup\nwait 3\n" +
-                     AWAY + "read 4 52 3\nclick 299 60\nwait 3\n" + AWAY +
-                     "read 4 52 3\n"
-                     "click 299 348\nwait 3\n" +
-                     AWAY + "read 4 52 3\nclick 299 40\nwait 3\n" + AWAY + "read 4 52 3\n");
+                     AWAY + "read 4 52 3\nclick 299 60\nwait 3\n" + AWAY + "read 4 52 3\n" +
+                     click_on(place::LEFT_BOTTOM_ARROW) + AWAY + "read 4 52 3\n" +
+                     click_on(place::LEFT_TOP_ARROW) + AWAY + "read 4 52 3\n");
     auto reads = r.reads();
     ASSERT_EQ(reads.size(), 5u) << r.output;
     EXPECT_EQ(reads[0], "f25");
@@ -143,11 +133,11 @@ TEST(Panels, ChangeDriveByKeyAndByArrowsAndTheErrorBox) {
     box.write_file("d/ONLY.TXT", "1");
     box.env["HALCYON_DRIVES"] = "C=" + box.root() + "/c;D=" + box.root() + "/d";
     std::string shot = box.root() + "/nodisk.png";
-    auto r =
-        box.run("wait 3\nclick 60 390\nwait 3\nread 285 229 14\nkey A\nwait 5\nshot " + shot +
-                "\nclick 250 235\nwait 3\nread 285 229 14\nclick 290 252\nwait 3\nread 285 229 14\n"
-                "key d\nwait 5\n" +
-                std::string(AWAY) + "read 9 21 2\nread 4 52 8\n");
+    auto r = box.run("wait 3\n" + click_on(place::CHANGE_DRIVE) +
+                     "read 285 229 14\nkey A\nwait 5\nshot " + shot + "\n" +
+                     click_on(place::DRIVE_ERROR_OK) + "read 285 229 14\n" +
+                     click_on(place::DRIVE_DOWN) + "read 285 229 14\nkey d\nwait 5\n" + AWAY +
+                     "read 9 21 2\nread 4 52 8\n");
     auto reads = r.reads();
     ASSERT_EQ(reads.size(), 5u) << r.output;
     EXPECT_EQ(reads[0], "C: <UNLABELED>");
@@ -165,23 +155,25 @@ TEST(Panels, ChangeDriveDrawsAUtf8Label) {
     if (setxattr((box.root() + "/c").c_str(), "user.dos.volume_label", label.data(), label.size(),
                  0) != 0)
         GTEST_SKIP() << "no user extended attributes here";
-    auto r = box.run("wait 3\nclick 60 390\nwait 3\nread 285 229 14\nkey Esc\nwait 3\n");
+    auto r =
+        box.run("wait 3\n" + click_on(place::CHANGE_DRIVE) + "read 285 229 14\nkey Esc\nwait 3\n");
     EXPECT_EQ(r.read_at(285, 229), "C: ÉtéDonné   ") << r.output;
 }
 
 // The error box reads only the mouse; keys typed at it stay queued when the script ends.
 TEST(Panels, ScriptEndingInTheNoDiskBoxEndsTheRun) {
     e2e::Sandbox box;
-    auto r = box.run(
-        "wait 3\nclick 60 390\nwait 3\nkey A\nwait 5\ntype " + std::string(40, 'x') + "\n", 20);
+    auto r = box.run("wait 3\n" + click_on(place::CHANGE_DRIVE) + "key A\nwait 5\ntype " +
+                         std::string(40, 'x') + "\n",
+                     20);
     EXPECT_EQ(r.status, 0) << r.output;
 }
 
 TEST(Panels, CancelledChangeDriveKeepsThePanel) {
     e2e::Sandbox box;
     small_tree(box);
-    auto r = box.run("wait 3\nclick 320 350\nwait 3\nclick 240 248\nwait 3\n" + std::string(AWAY) +
-                     "read 9 21 2\nread 4 52 5\n");
+    auto r = box.run("wait 3\n" + click_on(place::CENTRE_CHANGE_DRIVE) +
+                     click_on(place::DRIVE_CANCEL) + AWAY + "read 9 21 2\nread 4 52 5\n");
     EXPECT_EQ(r.read_at(9, 21), "C:");
     EXPECT_EQ(r.read_at(4, 52), "TOOLS");
 }
@@ -189,7 +181,7 @@ TEST(Panels, CancelledChangeDriveKeepsThePanel) {
 TEST(Panels, RightButtonShowsTheLongName) {
     e2e::Sandbox box;
     box.write_file("c/Long File Name.text", "x");
-    auto r = box.run("wait 3\nrclick 100 57\nwait 2\nread 23 3 32\n");
+    auto r = box.run("wait 3\n" + click_row(0, 1, 2, "rclick") + "read 23 3 32\n");
     EXPECT_EQ(r.read_at(23, 3), "File name: Long File Name.text  ");
 }
 
@@ -213,7 +205,7 @@ TEST(Panels, RightButtonDrawsLongNamesByCharacter) {
     for (const auto& c : cases) {
         e2e::Sandbox box;
         box.write_file("c/" + c.name, "x");
-        auto r = box.run("wait 3\nrclick 100 57\nwait 2\nread 23 3 71\n");
+        auto r = box.run("wait 3\n" + click_row(0, 1, 2, "rclick") + "read 23 3 71\n");
         std::string expected = "File name: " + c.shown;
         // One cell a character: every byte but the continuation bytes.
         size_t cells = std::count_if(expected.begin(), expected.end(),
@@ -228,7 +220,7 @@ TEST(Panels, EntryLimitKeepsTheFirstEntriesAndSaysSo) {
     box.use_copied_exe();
     box.write_config("max_DIR_size=10;\nstatus_delay=500;\n");
     // The welcome line covers the message at start-up; REFRESH shows it.
-    auto r = box.run("key x\nwait 3\nclick 280 25\nwait 3\n" + std::string(AWAY) +
+    auto r = box.run("key x\nwait 3\n" + click_on(place::LEFT_REFRESH) + AWAY +
                      "read 23 3 37\nread 53 357 4\nread 4 160 3\nread 4 172 36\n");
     EXPECT_EQ(r.read_at(23, 3), "MAX_DIR_SIZE reached!!! Edit options!");
     EXPECT_EQ(r.read_at(53, 357), "10/0");
@@ -243,10 +235,9 @@ TEST(Panels, ClickOnTheEmptyListActivatesItWithoutSelecting) {
     box.env["HALCYON_DRIVES"] = "C=" + box.root() + "/c;E=" + box.root() + "/e";
     // The left panel goes to the empty drive E:, then the right panel is activated and a click
     // on the empty left list only makes it active again.
-    auto r = box.run(
-        "wait 3\nclick 60 390\nwait 3\nkey e\nwait 5\nclick 400 21\nwait 3\nclick 100 57\n"
-        "wait 3\n" +
-        std::string(AWAY) + "read 207 357 4\nread 542 357 4\n");
+    auto r = box.run("wait 3\n" + click_on(place::CHANGE_DRIVE) + "key e\nwait 5\n" +
+                     click_on(place::RIGHT_PATH) + click_row(0) + AWAY +
+                     "read 207 357 4\nread 542 357 4\n");
     EXPECT_EQ(r.read_at(207, 357), "0/0 ");
     EXPECT_EQ(r.read_at(542, 357), "0/0 ");
 }
@@ -268,8 +259,8 @@ TEST(Panels, ClickBesideAnEmptyActivePanelOnlyActivates) {
         box.write_file("c/Long File Name.text", "x");
         box.env["HALCYON_DRIVES"] = "C=" + box.root() + "/c;E=" + box.root() + "/e";
         // The left panel goes to the empty drive E: and stays active.
-        std::string on_row = std::string(c.click) + " 435 57\nwait 3\n" + AWAY;
-        auto r = box.run("wait 3\nclick 60 390\nwait 3\nkey e\nwait 5\n" + std::string(AWAY) +
+        std::string on_row = click_row(0, 2, 3, c.click) + AWAY;
+        auto r = box.run("wait 3\n" + click_on(place::CHANGE_DRIVE) + "key e\nwait 5\n" + AWAY +
                          on_row + c.read + on_row + c.read);
         auto reads = r.reads();
         ASSERT_EQ(reads.size(), 2u) << c.click << r.output;

@@ -12,10 +12,10 @@ namespace {
 using namespace e2e;
 namespace fs = std::filesystem;
 
-const std::string RUN = "click 560 430\nwait 5\n", SHELL = "click 560 449\nwait 5\n",
-                  OPTIONS = "click 60 449\nwait 5\n", SHOW = "click 190 409\nwait 5\n",
-                  PLAY = "click 190 428\nwait 5\n", EDIT_TEXT = "click 190 447\nwait 5\n",
-                  EDIT_BINARY = "click 190 466\nwait 5\n";
+const std::string RUN = click_on(place::RUN, 5), SHELL = click_on(place::SHELL, 5),
+                  OPTIONS = click_on(place::OPTIONS, 5), SHOW = click_on(place::SHOW, 5),
+                  PLAY = click_on(place::PLAY, 5), EDIT_TEXT = click_on(place::EDIT_TEXT, 5),
+                  EDIT_BINARY = click_on(place::EDIT_BINARY, 5);
 
 // One record per start: its arguments, directory and the DOS environment, then "end".
 const char* STAND_IN =
@@ -101,10 +101,11 @@ TEST(Run, WordsReachTheProgramAsTheyWereTyped) {
 TEST(Run, CancelledOrEmptyStartsNothing) {
     const std::string endings[] = {
         "type rec\nwait 20\nkey Esc\nwait 5\n",
-        "type rec\nwait 20\nclick 160 268\nwait 5\n",                      // Cancel
-        "type rec\nwait 20\nrclick 400 100\nwait 5\n",                     // the right button
-        "key Enter\nwait 5\n",                                             // an empty line
-        "type r\nwait 5\nkey Backspace\nwait 5\nclick 160 239\nwait 5\n",  // Ok on an emptied line
+        "type rec\nwait 20\n" + click_on(place::RUN_CANCEL, 5),
+        "type rec\nwait 20\nrclick 400 100\nwait 5\n",  // the right button
+        "key Enter\nwait 5\n",                          // an empty line
+        // Ok on an emptied line
+        "type r\nwait 5\nkey Backspace\nwait 5\n" + click_on(place::RUN_OK, 5),
     };
     for (const std::string& ending : endings) {
         Programs t;
@@ -172,7 +173,7 @@ const char* CONFIG_EDITOR =
     "if [ \"$EDIT\" = remove ]; then rm \"$CFG\"; else printf \"date_bchar='-'\\n\" >> \"$CFG\"; "
     "fi\n";
 
-const std::string REFRESH = "click 284 27\nwait 5\n";
+const std::string REFRESH = click_on(place::LEFT_REFRESH, 5);
 
 struct OptionsCase : Programs {
     explicit OptionsCase(const std::string& edit) : Programs("SHELL=\"STAND_IN\"\n") {
@@ -254,7 +255,7 @@ TEST(OpenByType, DoubleClickedFiles) {
         t.box.write_file("c/" + c.file, c.executable ? STAND_IN : "echo ran > ran\n");
         if (c.executable || c.file == "b.exe")
             fs::permissions(t.box.root() + "/c/" + c.file, fs::perms::owner_all);
-        auto r = t.box.run("wait 3\ndclick 100 57\nwait 5\n" +
+        auto r = t.box.run("wait 3\n" + click_row(0, 1, 5, "dclick") +
                            std::string(c.waits ? "key x\nwait 5\n" : "") + AWAY + READ_STATUS);
         std::string args = t.box.exists("record.txt") ? args_of(t.recorded()) : "<none>";
         EXPECT_EQ(args, c.args) << c.file << r.output;
@@ -278,7 +279,7 @@ TEST(OpenByType, OpenerPassesTheHostName) {
     t.box.env["PATH"] = t.box.root() + "/bin:/usr/bin:/bin";
     const std::string name = "it's $(touch x) `touch y`;z \"q\".pix";
     t.box.write_file("c/" + name, "p");
-    auto r = t.box.run("wait 3\ndclick 100 57\nwait 5\n");
+    auto r = t.box.run("wait 3\n" + click_row(0, 1, 5, "dclick"));
     EXPECT_EQ(args_of(t.recorded()), "[" + t.box.root() + "/c/" + name + "]") << r.output;
     EXPECT_FALSE(t.box.exists("c/x") || t.box.exists("c/y"));
 }
@@ -440,7 +441,7 @@ TEST(NoTerminal, WithoutAnyTerminalEmulatorTheCommandGoesOn) {
 
 TEST(NoTerminal, StartingAndEndingOpenNoWindow) {
     Windowed t("");
-    auto r = t.box.run("wait 3\n" + AWAY + READ_STATUS + "click 60 468\nwait 5\n");
+    auto r = t.box.run("wait 3\n" + AWAY + READ_STATUS + click_on(place::EXIT, 5));
     EXPECT_FALSE(t.box.exists("terminal.log")) << t.shown();
     EXPECT_NE(r.output.find("Initializing..."), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("Thank You for using Kestrel Manager."), std::string::npos) << r.output;

@@ -11,7 +11,7 @@ namespace {
 
 using namespace e2e;
 
-const std::string RENAME = "click 300 409\nwait 5\n", MAKE_DIR = "click 300 466\nwait 5\n";
+const std::string RENAME = click_on(place::RENAME, 5), MAKE_DIR = click_on(place::MAKE_DIR, 5);
 const std::string ENTER = "key Enter\nwait 5\n";
 const std::string SHORT_NAMES = "win_long_names=0;\n";
 
@@ -30,10 +30,10 @@ int entries_in(const std::string& dir) {
 // Three selected entries; whatever ends the second dialog, only the first and third change.
 TEST(Rename, ShortNamesOneDialogPerEntry) {
     const std::string declines[] = {
-        "click 250 173\nwait 5\n",   // Cancel
-        "key Esc\nwait 5\n",         // Escape skips only this entry
-        "rclick 500 300\nwait 5\n",  // the right button, anywhere
-        backspaces(5) + ENTER,       // an empty name
+        click_on(place::ENTRY_CANCEL, 5),  // Cancel
+        "key Esc\nwait 5\n",               // Escape skips only this entry
+        "rclick 500 300\nwait 5\n",        // the right button, anywhere
+        backspaces(5) + ENTER,             // an empty name
     };
     for (const auto& decline : declines) {
         Sandbox box;
@@ -170,14 +170,14 @@ TEST(MakeDir, NamesExistingNamesEmptyAndCancel) {
         {"", typed("New Folder") + ENTER, "New Folder", nullptr},
         {"", typed("TREE") + ENTER, nullptr, "Error: Can't make directory!"},
         {"", ENTER, nullptr, nullptr},
-        {"", typed("X") + "click 250 173\nwait 5\n", nullptr, nullptr},
+        {"", typed("X") + click_on(place::ENTRY_CANCEL, 5), nullptr, nullptr},
     };
     for (const auto& c : cases) {
         Sandbox box;
         use_settings(box, c.settings);
         box.make_dir("c/TREE");
         auto r = box.run("wait 10\n" + MAKE_DIR + c.input + "wait 10\n" + AWAY + READ_STATUS +
-                         read_row(0) + "read 339 52 36\n");
+                         read_row(0) + read_row(0, 2));
         auto reads = r.reads();
         ASSERT_EQ(reads.size(), 3u) << r.output;
         EXPECT_EQ(entries_in(box.root() + "/c"), c.made ? 2 : 1) << c.input;

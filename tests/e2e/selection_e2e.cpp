@@ -7,17 +7,21 @@
 
 namespace {
 
-const char* AWAY = "move 320 300\nwait 2\n";
-const std::string ALL = "click 320 47\nwait 3\n", NONE = "click 320 67\nwait 3\n",
-                  INVERT = "click 320 87\nwait 3\n";
-const std::string COUNTERS = std::string(AWAY) + "read 207 357 4\nread 207 370 4\n";
+using e2e::AWAY;
+using e2e::click_on;
+using e2e::click_row;
+namespace place = e2e::place;
+
+const std::string ALL = click_on(place::ALL), NONE = click_on(place::NONE_SELECTED),
+                  INVERT = click_on(place::INVERT);
+const std::string COUNTERS = AWAY + "read 207 357 4\nread 207 370 4\n";
 
 // The dialog takes one key a frame.
 std::string typed(const std::string& text) {
     return "type " + text + "\nwait " + std::to_string(text.size() + 2) + "\n";
 }
 std::string pattern(const std::string& text) {
-    return "click 320 107\nwait 3\n" + typed(text) + "key Enter\nwait 3\n";
+    return click_on(place::PATTERN) + typed(text) + "key Enter\nwait 3\n";
 }
 
 // Rows: NOTES.TXT, TOOLS, b.c, cat, readme.txt, test.
@@ -34,8 +38,8 @@ TEST(Selection, AllNoneAndInvert) {
     e2e::Sandbox box;
     tree(box);
     // readme.txt (row 4) selected by a click, then inverted twice, then ALL and NONE.
-    auto r = box.run("wait 3\nclick 100 105\nwait 3\n" + INVERT + COUNTERS + INVERT + COUNTERS +
-                     ALL + COUNTERS + NONE + COUNTERS);
+    auto r = box.run("wait 3\n" + click_row(4) + INVERT + COUNTERS + INVERT + COUNTERS + ALL +
+                     COUNTERS + NONE + COUNTERS);
     auto reads = r.reads();
     ASSERT_EQ(reads.size(), 8u) << r.output;
     EXPECT_EQ(reads[0], "3/2 ");
@@ -82,8 +86,8 @@ TEST(Selection, PatternNeverDeselectsAndEscapeChangesNothing) {
     e2e::Sandbox box;
     tree(box);
     // cat (row 3) selected by a click; *.TXT adds readme.txt; an escaped T* adds nothing.
-    auto r = box.run("wait 3\nclick 100 93\nwait 3\n" + pattern("*.TXT") + COUNTERS +
-                     "click 320 107\nwait 3\n" + typed("T*") + "key Esc\nwait 3\n" + COUNTERS);
+    auto r = box.run("wait 3\n" + click_row(3) + pattern("*.TXT") + COUNTERS +
+                     click_on(place::PATTERN) + typed("T*") + "key Esc\nwait 3\n" + COUNTERS);
     auto reads = r.reads();
     ASSERT_EQ(reads.size(), 4u) << r.output;
     EXPECT_EQ(reads[0], "2/0 ");
@@ -115,7 +119,7 @@ TEST(Selection, EmptyPanelIgnoresAll) {
                base + "-held.png\nup\nwait 3\n";
     };
     // The left panel goes to the empty drive E:, whose listing fails.
-    auto r = box.run("wait 3\n" + held("full") + "click 60 390\nwait 3\nkey e\nwait 5\n" +
+    auto r = box.run("wait 3\n" + held("full") + click_on(place::CHANGE_DRIVE) + "key e\nwait 5\n" +
                      held("empty") + COUNTERS);
     ASSERT_TRUE(box.exists("empty-held.png")) << r.output;
     EXPECT_EQ(box.read_file("empty-before.png"), box.read_file("empty-held.png"));
@@ -126,7 +130,7 @@ TEST(Selection, EmptyPanelIgnoresAll) {
 TEST(Selection, PatternDialogTakesTheTypedTextInUpperCase) {
     e2e::Sandbox box;
     tree(box);
-    auto r = box.run("wait 3\nclick 320 107\nwait 3\n" + typed("r*.t") +
+    auto r = box.run("wait 3\n" + click_on(place::PATTERN) + typed("r*.t") +
                      "read 303 169 4\nkey Esc\nwait 3\n");
     EXPECT_EQ(r.read_at(303, 169), "R*.T");
 }

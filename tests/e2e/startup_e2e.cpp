@@ -8,6 +8,11 @@
 
 namespace {
 
+using e2e::click_on;
+namespace place = e2e::place;
+
+// EXIT as a script's last line: the program ends on the click.
+const std::string EXIT = click_on(place::EXIT, 0);
 const std::string WELCOME =
     "Welcome to Kestrel Manager v1.1!                       Run mode: Win95";
 const std::string READY = "Status: Ready                                          Run mode: Win95";
@@ -62,7 +67,7 @@ TEST(Startup, StatusLineAgesOneFramePerPass) {
 
 TEST(Startup, DefaultConfigurationStartsWithoutPause) {
     e2e::Sandbox box;
-    auto r = box.run("wait 5\nread 23 3 70\nclick 60 468\n");
+    auto r = box.run("wait 5\nread 23 3 70\n" + EXIT);
     EXPECT_EQ(r.read_at(23, 3), WELCOME);
     EXPECT_EQ(r.output.find("Press any key"), std::string::npos) << r.output;
     EXPECT_TRUE(ends_with(r.output, FAREWELL)) << r.output;
@@ -72,7 +77,7 @@ TEST(Startup, StartupLinesInOrder) {
     e2e::Sandbox box;
     box.use_copied_exe();
     box.write_config(quiet_config());
-    auto r = box.run("wait 2\nclick 60 468\n");
+    auto r = box.run("wait 2\n" + EXIT);
     size_t reading = r.output.find("Reading configuration file:\n");
     size_t lfn = r.output.find("Long filenames supported.\n");
     size_t init = r.output.find("Initializing...\n");
@@ -84,7 +89,8 @@ TEST(Startup, StartupLinesInOrder) {
 }
 
 TEST(Startup, ExitAndCloseBoxEndWithFarewell) {
-    for (const char* script : {"wait 3\nclick 60 468\nwait 5\n", "wait 3\nclick 8 8\nwait 5\n"}) {
+    for (const std::string& script :
+         {"wait 3\n" + click_on(place::EXIT, 5), "wait 3\n" + click_on(place::CLOSE_BOX, 5)}) {
         e2e::Sandbox box;
         auto r = box.run(script);
         EXPECT_TRUE(ends_with(r.output, FAREWELL)) << script << r.output;
@@ -101,9 +107,9 @@ TEST(Startup, ScriptEndWithoutExitEndsQuietly) {
 TEST(Startup, AboutBoxShowsAndGoesAway) {
     e2e::Sandbox box;
     std::string shot_open = box.root() + "/about.png", shot_closed = box.root() + "/closed.png";
-    auto r = box.run("wait 3\nmove 400 470\nwait 2\nread 23 3 70\nclick 610 8\nwait 5\nshot " +
-                     shot_open + "\nread 23 3 70\nkey x\nwait 5\nshot " + shot_closed +
-                     "\nread 23 3 70\nclick 60 468\n");
+    auto r = box.run("wait 3\nmove 400 470\nwait 2\nread 23 3 70\n" + click_on(place::ABOUT, 5) +
+                     "shot " + shot_open + "\nread 23 3 70\nkey x\nwait 5\nshot " + shot_closed +
+                     "\nread 23 3 70\n" + EXIT);
     EXPECT_TRUE(box.exists("about.png"));
     EXPECT_TRUE(ends_with(r.output, FAREWELL)) << r.output;
 }
@@ -113,7 +119,8 @@ TEST(Startup, KeysForFreeMemoryAndFullRedraw) {
     box.write_file("c/ONE.TXT", "1");
     auto r = box.run(
         "wait 3\nmove 320 300\nkey m\nwait 3\nread 23 3 13\nkey r\nwait 3\n"
-        "read 4 52 7\nread 339 52 7\nread 9 21 2\nclick 60 468\n");
+        "read 4 52 7\nread 339 52 7\nread 9 21 2\n" +
+        EXIT);
     auto reads = r.reads();
     ASSERT_EQ(reads.size(), 4u) << r.output;
     EXPECT_EQ(reads[0], "Memory free: ");
@@ -161,14 +168,15 @@ TEST(Startup, ExtremeSettingsRunWithoutOverflow) {
         box.write_config(quiet_config(
             "max_DIR_size=-2147483648;\nstatus_delay=2147483647;\nDouble_click_time=2147483647;\n"
             "xspeed=-2147483648;\nyspeed=2147483647;\n"));
-        auto r = box.run("wait 3\nclick 280 25\nwait 3\ndclick 100 57\nwait 3\nclick 60 468\n");
+        auto r = box.run("wait 3\n" + click_on(place::LEFT_REFRESH) +
+                         e2e::click_row(0, 1, 3, "dclick") + EXIT);
         EXPECT_TRUE(ends_with(r.output, FAREWELL)) << r.output;
     }
     {
         e2e::Sandbox box;
         box.use_copied_exe();
         box.write_config(quiet_config("max_DIR_size=2147483647;\nstatus_delay=-2147483648;\n"));
-        auto r = box.run("wait 5\nclick 60 468\n");
+        auto r = box.run("wait 5\n" + EXIT);
         EXPECT_TRUE(ends_with(r.output, "Can't allocate enough memory! About 2.5Mb required.\n"))
             << r.output;
     }
@@ -199,7 +207,7 @@ TEST(Startup, FatalPathsPrintTheirLines) {
     for (const auto& c : cases) {
         e2e::Sandbox box;
         for (const auto& [k, v] : c.env) box.env[k] = v;
-        auto r = box.run("wait 5\nclick 60 468\n");
+        auto r = box.run("wait 5\n" + EXIT);
         EXPECT_TRUE(ends_with(r.output, c.lines)) << c.name << ":\n" << r.output;
         EXPECT_EQ(r.output.find(FAREWELL), std::string::npos) << c.name;
     }
@@ -208,7 +216,7 @@ TEST(Startup, FatalPathsPrintTheirLines) {
 TEST(Startup, ExactlyHalfAMegabyteOfVideoMemoryIsEnough) {
     e2e::Sandbox box;
     box.env["HALCYON_VIDEO_KB"] = "512";
-    auto r = box.run("wait 5\nread 23 3 70\nclick 60 468\n");
+    auto r = box.run("wait 5\nread 23 3 70\n" + EXIT);
     EXPECT_EQ(r.read_at(23, 3), WELCOME);
 }
 
@@ -236,7 +244,7 @@ TEST(Startup, MissingConfigurationAsksAndAnswerDecides) {
     {
         e2e::Sandbox box;
         box.use_copied_exe("halcyon.exe", false);
-        auto r = box.run("key Y\nwait 5\nread 23 3 70\nclick 60 468\n");
+        auto r = box.run("key Y\nwait 5\nread 23 3 70\n" + EXIT);
         EXPECT_NE(r.output.find(question), std::string::npos) << r.output;
         EXPECT_EQ(r.read_at(23, 3), WELCOME);
         EXPECT_TRUE(ends_with(r.output, FAREWELL)) << r.output;

@@ -12,6 +12,7 @@
 
 namespace {
 
+using namespace e2e;
 using namespace e2e::transfer;
 
 const std::string SHORT_NAMES = "win_long_names=0;\n";
@@ -55,7 +56,7 @@ TEST(TargetNames, AliasLookAlikesAndCaseTwinsArriveUnderTheirOwnNames) {
             to = "c/DST";
             box.cwd = box.make_dir(to);
             // Rows at C:\: DST, PROGRA~1, T, longfi~1.txt.
-            script = "wait 3\n" + ROOT + row(1) + row(2) + row(3);
+            script = "wait 3\n" + ROOT + click_row(1) + click_row(2) + click_row(3);
         } else {
             drives(box);
             script = RIGHT_TO_D + ALL;
@@ -110,7 +111,7 @@ TEST(TargetNames, TheExactTwinIsReplaced) {
         box.write_file("c/readme.txt", "new");
         box.write_file("d/README.TXT", "twin");
         box.write_file("d/readme.txt", "old");
-        auto r = box.run(RIGHT_TO_D + row(0) + c.steps + STATUS);
+        auto r = box.run(RIGHT_TO_D + click_row(0) + c.steps + STATUS);
         EXPECT_EQ(r.read_at(23, 3), line70("Status: Copied 0 dirs and 1 files = 3 bytes."));
         EXPECT_EQ(box.read_file("d/readme.txt"), "new") << c.settings << c.steps;
         EXPECT_EQ(box.read_file("d/README.TXT"), "twin") << c.settings << c.steps;
@@ -125,7 +126,7 @@ TEST(TargetNames, ADirectoryInTheWayKeepsItsAttributes) {
     const std::string dir = box.make_dir("d/b.txt");
     ASSERT_EQ(setxattr(dir.c_str(), "user.DOSATTRIB", "0x06", 4, 0), 0);
     chmod(dir.c_str(), 0555);
-    auto r = box.run(RIGHT_TO_D + row(0) + COPY + status_and_name(264));
+    auto r = box.run(RIGHT_TO_D + click_row(0) + COPY + status_and_name(264));
     EXPECT_TRUE(starts(r.read_at(23, 3), "Can't write destination file:")) << r.read_at(23, 3);
     EXPECT_EQ(dos_attributes(box, "d/b.txt"), "0x06");
     struct stat st {};
@@ -151,7 +152,7 @@ TEST(TargetNames, MakeDirMakesTheNameTyped) {
         e2e::Sandbox box;
         e2e::use_settings(box, c.settings);
         box.write_file(std::string("c/") + c.existing + "/keep.txt", "keep");
-        auto r = box.run("wait 10\nclick 300 466\nwait 5\n" + e2e::typed(c.typed) +
+        auto r = box.run("wait 10\n" + click_on(place::MAKE_DIR, 5) + e2e::typed(c.typed) +
                          "key Enter\nwait 10\n" + STATUS);
         EXPECT_EQ(r.read_at(23, 3), line70(c.made ? "" : "Error: Can't make directory!"))
             << c.settings << c.typed;

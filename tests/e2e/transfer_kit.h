@@ -16,8 +16,7 @@
 
 namespace e2e::transfer {
 
-inline const std::string WAIT_AWAY = "move 320 300\nwait 2\n";
-inline const std::string STATUS = WAIT_AWAY + "read 23 3 70\n";
+inline const std::string STATUS = AWAY + READ_STATUS;
 // A name written after a message stands at its own column, off the message's character grid.
 inline std::string status_and_name(int name_x) {
     return STATUS + "read " + std::to_string(name_x) + " 3 50\n";
@@ -25,18 +24,16 @@ inline std::string status_and_name(int name_x) {
 inline bool starts(const std::string& text, const std::string& prefix) {
     return text.compare(0, prefix.size(), prefix) == 0;
 }
-inline const std::string COPY = "click 300 390\nwait 300\n";
-inline const std::string COPY_AS = "click 370 390\nwait 5\n";
-inline const std::string MOVE = "click 300 447\nwait 300\n";
-inline const std::string ALL = "click 320 47\nwait 3\n";
-inline const std::string ROOT = "click 60 410\nwait 3\n";
+inline const std::string COPY = click_on(place::COPY, 300);
+inline const std::string COPY_AS = click_on(place::COPY_AS, 5);
+inline const std::string MOVE = click_on(place::MOVE, 300);
+inline const std::string ALL = click_on(place::ALL);
+inline const std::string ROOT = click_on(place::ROOT);
 // The right panel to drive D:, then the left panel active again.
-inline const std::string RIGHT_TO_D =
-    "wait 3\nclick 400 21\nwait 3\nclick 60 390\nwait 3\nkey d\nwait 5\nclick 100 25\nwait 3\n";
+inline const std::string RIGHT_TO_D = "wait 3\n" + click_on(place::RIGHT_PATH) +
+                                      click_on(place::CHANGE_DRIVE) + "key d\nwait 5\n" +
+                                      click_on(place::LEFT_PATH);
 
-inline std::string row(int r) {
-    return "click 100 " + std::to_string(57 + 12 * r) + "\nwait 3\n";
-}
 using e2e::line70;
 using e2e::typed;
 // The long-name editor opens on the old name: rub it out first.

@@ -11,9 +11,10 @@ namespace {
 
 using namespace e2e;
 
-const std::string READ = "click 190 390\nwait 6\n";
+const std::string READ = click_on(place::READ, 6);
 const std::string POSITION = "read 272 444 24\n";
-const std::string EXIT_VIEWER = "click 30 460\nwait 4\n";
+const std::string EXIT_VIEWER = click_on(place::VIEW_EXIT, 4);
+const std::string CLOSE_BOX = click_on(place::CLOSE_BOX, 10);
 
 // Row n of the page, all 79 characters.
 std::string page_row(int n) {
@@ -171,12 +172,12 @@ TEST(Viewer, LongLineIsTwoLines) {
 
 TEST(Viewer, ButtonsAndKeysScroll) {
     OneFile f("many.txt", numbered_lines(100));
-    const std::string line_down = "click 139 468\nwait 3\n";
-    const std::string line_up = "click 139 448\nwait 3\n";
-    const std::string page_down = "click 184 468\nwait 3\n";
-    const std::string page_up = "click 184 448\nwait 3\n";
-    const std::string last = "click 242 468\nwait 3\n";
-    const std::string first = "click 242 448\nwait 3\n";
+    const std::string line_down = click_on(place::VIEW_LINE_DOWN);
+    const std::string line_up = click_on(place::VIEW_LINE_UP);
+    const std::string page_down = click_on(place::VIEW_PAGE_DOWN);
+    const std::string page_up = click_on(place::VIEW_PAGE_UP);
+    const std::string last = click_on(place::VIEW_LAST_PAGE);
+    const std::string first = click_on(place::VIEW_FIRST_PAGE);
     auto r =
         f.view(line_down + line_down + POSITION + page_row(0) + line_up + POSITION + page_down +
                POSITION + page_row(33) + page_up + POSITION + last + POSITION + page_row(33) +
@@ -203,9 +204,9 @@ TEST(Viewer, ButtonsAndKeysScroll) {
 // A held line button scrolls a line a pass; a held page button with the left button pages once.
 TEST(Viewer, HeldButtons) {
     OneFile f("many.txt", numbered_lines(200));
-    auto r = f.view("move 139 468\ndown left\nwait 10\nup\nwait 3\n" + POSITION +
-                    "move 184 468\ndown left\nwait 10\nup\nwait 3\n" + POSITION +
-                    "move 184 468\ndown right\nwait 3\nup\nwait 3\n" + POSITION);
+    auto r = f.view(move_to(place::VIEW_LINE_DOWN) + "down left\nwait 10\nup\nwait 3\n" + POSITION +
+                    move_to(place::VIEW_PAGE_DOWN) + "down left\nwait 10\nup\nwait 3\n" + POSITION +
+                    move_to(place::VIEW_PAGE_DOWN) + "down right\nwait 3\nup\nwait 3\n" + POSITION);
     auto reads = r.reads();
     ASSERT_EQ(reads.size(), 3u) << r.output;
     int after_lines = std::stoi(reads[0].substr(10));
@@ -216,8 +217,8 @@ TEST(Viewer, HeldButtons) {
 
 TEST(Viewer, PageDownKeyWithThePointerOnExit) {
     OneFile f("many.txt", numbered_lines(100));
-    auto r = f.box.run("wait 3\n" + click_row(0) + READ + "move 30 460\nwait 3\n" + key("PgDn") +
-                       POSITION + page_row(0));
+    auto r = f.box.run("wait 3\n" + click_row(0) + READ + move_to(place::VIEW_EXIT) + "wait 3\n" +
+                       key("PgDn") + POSITION + page_row(0));
     auto reads = r.reads();
     ASSERT_EQ(reads.size(), 2u) << r.output;
     EXPECT_EQ(reads[0], position("Position: 34/100"));
@@ -268,9 +269,21 @@ TEST(Viewer, ReadWithABinaryFileInTheMiddle) {
 // The close box leaves the viewer and the whole system.
 TEST(Viewer, CloseBoxEndsTheSystem) {
     OneFile f("a.txt", "a\n");
-    auto r = f.view("click 5 5\nwait 10\nread 23 3 10\n");
+    auto r = f.view(CLOSE_BOX + "read 23 3 10\n");
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.reads().size(), 0u) << r.output;
+}
+
+// A double-clicked text file opens in the viewer; its close box ends the system as well.
+TEST(Viewer, CloseBoxOfADoubleClickedFileEndsTheSystem) {
+    OneFile f("a.txt", "a\n");
+    auto r = f.box.run("wait 3\n" + click_row(0, 1, 6, "dclick") + AWAY + READ_STATUS + CLOSE_BOX +
+                       "read 23 3 10\n");
+    EXPECT_EQ(r.status, 0);
+    auto reads = r.reads();
+    ASSERT_EQ(reads.size(), 1u) << r.output;
+    EXPECT_EQ(reads[0], line70("File name: a.txt"));
+    EXPECT_NE(r.output.find("Thank You for using Kestrel Manager."), std::string::npos);
 }
 
 // More lines than a fixed table of 24000 would hold are counted and paged to the last one.

@@ -465,7 +465,7 @@ TEST_P(FaultMatrix, EndsWithAMessageLosesNothingAndKeepsToTheSelection) {
     const Manifest original = before;  // before any change made at the pause
     std::string pause = k.at_pause && pauses(command) ? t.box.pause_line() : "";
     std::string any_key = "key x\nwait 300\n" + transfer::STATUS;
-    std::string script = transfer::RIGHT_TO_D + transfer::row(0) + command_script(command, pause) +
+    std::string script = transfer::RIGHT_TO_D + e2e::click_row(0) + command_script(command, pause) +
                          transfer::STATUS + any_key + any_key + any_key;
     Result r;
     if (pause.empty()) {
