@@ -273,9 +273,17 @@ int dos_delete(const char* path) {
     DosPath p;
     if (!resolve_path(path, p) || !p.exists || p.read_only || p.parts.empty()) return -1;
     struct stat st {};
-    if (lstat(p.host.c_str(), &st) != 0 || S_ISDIR(st.st_mode) || read_only_file(st)) return -1;
+    if (lstat(p.host.c_str(), &st) != 0) {
+        // Another program took it: the listing, trusted or not, must not show it any more.
+        if (errno == ENOENT) forget_listing(p.parent);
+        return -1;
+    }
+    if (S_ISDIR(st.st_mode) || read_only_file(st)) return -1;
     timespec before = directory_modified(p.parent);
-    if (unlink(p.host.c_str()) != 0) return -1;
+    if (unlink(p.host.c_str()) != 0) {
+        if (errno == ENOENT) forget_listing(p.parent);
+        return -1;
+    }
     drop_entry(p.parent, p.parts.back(), before);
     return 0;
 }
@@ -306,11 +314,18 @@ int dos_remove_dir(const char* path) {
     DosPath p;
     if (!resolve_path(path, p) || !p.exists || p.read_only || p.parts.empty()) return -1;
     struct stat st {};
-    if (lstat(p.host.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return -1;
+    if (lstat(p.host.c_str(), &st) != 0) {
+        if (errno == ENOENT) forget_listing(p.parent);
+        return -1;
+    }
+    if (!S_ISDIR(st.st_mode)) return -1;
     // As on DOS, the current directory of a drive cannot be removed.
     if (Drive* d = p.drive ? mapped_drive(p.drive) : nullptr; d && d->cwd == p.parts) return -1;
     timespec before = directory_modified(p.parent);
-    if (rmdir(p.host.c_str()) != 0) return -1;
+    if (rmdir(p.host.c_str()) != 0) {
+        if (errno == ENOENT) forget_listing(p.parent);
+        return -1;
+    }
     drop_entry(p.parent, p.parts.back(), before);
     forget_listing(p.host);
     return 0;

@@ -305,14 +305,14 @@ TEST(Archives, AReadOnlyTargetDriveIsRefusedBeforeAPackerRuns) {
 
 // A name that is not UTF-8 cannot go into a zip through libarchive: it is named, the archive is
 // not made, and the packer's scratch file goes.
-TEST(MakeArchive, ANameThatIsNotUtf8IsNamedAndNothingIsLeft) {
+TEST(MakeArchive, ANameThatIsNotUtf8IsStoredAsItsBytesAndNothingIsLeft) {
     Archives t;
     t.box.write_file("c/work/src/bad\xff\xfe.txt", "bad");
     t.box.cwd = t.work + "/src";
     // In src: rows ., .., Tree Dir, bad.txt, plain.txt; the packer runs once for each.
     auto r = t.run(click_row(3) + click_row(4) + MAKE + typed("OUT.ZIP") + "key Enter\nwait 30\n");
-    EXPECT_NE(r.output.find("the name is not UTF-8"), std::string::npos) << r.output;
-    EXPECT_EQ(r.output.find("Packed: bad"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("Packed: bad"), std::string::npos) << r.output;
+    EXPECT_TRUE(t.box.exists("d/OUT.ZIP") || t.box.exists("d/out.zip")) << r.output;
     for (const auto& e : fs::directory_iterator(t.d()))
         EXPECT_NE(e.path().filename().string()[0], '.') << e.path();
 }

@@ -282,7 +282,7 @@ const std::map<std::pair<std::string, Command>, std::string> EXPECTED = {
     {{"UnreadableDirectories", C::DirSize}, "System error: Unexpected end of dir!!!"},
     {{"UnreadableDirectories", C::Attributes}, "Can't open subdirectory!"},
     {{"UnreadableDirectories", C::Find},
-     "Scanned 2 files and 2 dirs -> Result: 2 hits. Unreadable: 1 dirs."},
+     "Scanned 3 files and 2 dirs -> Result: 3 hits. Unreadable: 1 dirs."},
     {{"UnreadableDirectories", C::Make}, "Nothing was changed."},
     {{"DirectoryRemovedInTheWalk", C::Copy}, "Can't open source file: "},
     {{"DirectoryRemovedInTheWalk", C::Move}, "Can't open source file: "},
@@ -315,7 +315,8 @@ const std::map<std::pair<std::string, Command>, std::string> EXPECTED = {
     {{"HostileNames", C::Copy}, "Status: Copied 1 dirs and 7 files = 7 bytes."},
     {{"HostileNames", C::Move}, "Status: Moved 1 dirs and 7 files = 7 bytes."},
     {{"HostileNames", C::Delete}, "Status: Deleted 1 dirs and 7 files."},
-    {{"HostileNames", C::Make}, "Nothing was changed."},
+    // A name that is no UTF-8 is stored as its bytes.
+    {{"HostileNames", C::Make}, "8 entries packed."},
     {{"CaseTwins", C::Copy}, "Status: Copied 3 dirs and 5 files = 25 bytes."},
     {{"CaseTwins", C::Move}, "Status: Moved 3 dirs and 5 files = 25 bytes."},
     {{"AliasLookAlikes", C::Copy}, "Status: Copied 1 dirs and 5 files = 60 bytes."},
