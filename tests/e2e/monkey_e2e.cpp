@@ -1,7 +1,8 @@
 // The monkey: random clicks, drags, double clicks and keys for tens of thousands of frames on a
 // drive holding a small tree of hostile names, every other drive removed and the outside
 // programs harmless. Afterwards the program has not crashed or hung, nothing outside the drive
-// changed, and every file on it is one of the tree's or one the program makes.
+// changed but the folder a directory link opens, and every file on the drive and in that folder
+// is one of the tree's or one the program makes.
 //
 // HALCYON_MONKEY_SEED picks the run (7 unless given; the seed is printed), HALCYON_MONKEY_FRAMES
 // its length and HALCYON_MONKEY_SECONDS the time it may take.
@@ -267,11 +268,16 @@ TEST(Monkey, RandomUseKeepsTheTreeAndTheWorldOutside) {
     box.make_dir("c/tree/empty dir");
     box.write_file("outside/witness.txt", "must not change");
     contents.insert("must not change");  // a copy through the link "to witness"
+    // The directory link leads out of the drive to a folder of its own: opening it is
+    // navigation, and what the user does in there is theirs to do. Only the file link reaches
+    // "outside", and nothing may act through it.
+    box.write_file("opened/linked.txt", "reached through a directory link");
+    contents.insert("reached through a directory link");
     box.make_dir("empty-path");
     // Each link with its target; the set is what may be found afterwards.
     const std::vector<std::pair<const char*, std::string>> made_links = {
         {"to witness", root.string() + "/outside/witness.txt"},
-        {"to outside", root.string() + "/outside"},
+        {"to opened", root.string() + "/opened"},
         {"dangling", "missing target"},
         {"loop", "."}};
     std::set<std::string> links;
@@ -318,7 +324,7 @@ TEST(Monkey, RandomUseKeepsTheTreeAndTheWorldOutside) {
     box.env.erase("HALCYON_TERMINAL");
     unsetenv("HALCYON_TERMINAL");
 
-    const std::set<std::string> drive = {"c"};
+    const std::set<std::string> drive = {"c", "opened"};
     const auto outside_before = manifest(root, drive);
     const std::string script = Monkey(seed).script(frames);
     const Result r = box.run(script, static_cast<int>(seconds));
@@ -334,21 +340,24 @@ TEST(Monkey, RandomUseKeepsTheTreeAndTheWorldOutside) {
         << context << ": something outside the drive changed";
 
     std::error_code ec;
-    for (auto it = fs::recursive_directory_iterator(root / "c", ec); !ec && it != fs::end(it);
-         it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        if (it->is_symlink()) {
-            EXPECT_TRUE(links.count(fs::read_symlink(it->path(), ec).string()))
-                << context << ": a link with a new target: " << it->path();
-        } else if (it->is_regular_file()) {
-            const std::string content = slurp(it->path());
-            // The program's own listings and the zip archives it makes.
-            const bool made = (name.rfind("fswap", 0) == 0 && name.ends_with(".tmp")) ||
-                              content.rfind("PK\x03\x04", 0) == 0 ||
-                              content.rfind("PK\x05\x06", 0) == 0;
-            EXPECT_TRUE(made || contents.count(content))
-                << context << ": a file neither the tree's nor made by the program: " << it->path()
-                << " (" << content.size() << " bytes)";
+    for (const char* top : {"c", "opened"}) {
+        for (auto it = fs::recursive_directory_iterator(root / top, ec); !ec && it != fs::end(it);
+             it.increment(ec)) {
+            const std::string name = it->path().filename().string();
+            if (it->is_symlink()) {
+                EXPECT_TRUE(links.count(fs::read_symlink(it->path(), ec).string()))
+                    << context << ": a link with a new target: " << it->path();
+            } else if (it->is_regular_file()) {
+                const std::string content = slurp(it->path());
+                // The program's own listings and the zip archives it makes.
+                const bool made = (name.rfind("fswap", 0) == 0 && name.ends_with(".tmp")) ||
+                                  content.rfind("PK\x03\x04", 0) == 0 ||
+                                  content.rfind("PK\x05\x06", 0) == 0;
+                EXPECT_TRUE(made || contents.count(content))
+                    << context
+                    << ": a file neither the tree's nor made by the program: " << it->path() << " ("
+                    << content.size() << " bytes)";
+            }
         }
     }
 }
