@@ -178,16 +178,12 @@ void discard(const std::string& path) {
 
 CopyOutcome copy_file(const std::string& name, const std::string& source_dir,
                       const std::string& target_dir, CopyReport* report, CopyProgress* progress) {
-    CopyReport local;
-    CopyReport& r = report ? *report : local;
-    CopyProgress quiet;
-    r = CopyReport{};
     std::string source_path = source_dir;
     path_join(source_path, name);
     // The copy is the entry of the source's own host name, in either mode: an 8.3 alias or a
     // case twin in the target directory is another entry.
-    return copy_entry(source_path, attributes_of(source_path), target_dir,
-                      long_name_of(source_path, name), false, progress ? *progress : quiet, r);
+    const ListedSource listed{long_name_of(source_path, name), attributes_of(source_path)};
+    return copy_listed_file(name, listed, source_dir, target_dir, report, progress);
 }
 
 CopyOutcome copy_listed_file(const std::string& name, const ListedSource& listed,

@@ -178,7 +178,7 @@ int remove_one(const char* path, const struct stat*, int flag, FTW* at) {
     return 0;
 }
 
-// --- the trash of the freedesktop.org specification -------------------------------------------
+// --- the desktop trash (freedesktop.org layout: files/ and info/) ------------------------------
 std::string url_escaped(const std::string& path) {
     std::string out;
     for (unsigned char c : path) {

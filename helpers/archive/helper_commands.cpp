@@ -86,4 +86,17 @@ int usage(const char* text) {
     return 2;
 }
 
+int read_only_format_main(int argc, char** argv, const char* helper, const char* no_making,
+                          const char* usage_text) {
+    use_utf8();
+    Arguments a = parse_arguments(argc, argv, 2);
+    const std::string command = a.words.empty() ? "" : a.words[0];
+    if (command == "a" || command == "A") return not_offered(helper, no_making);
+    if (a.words.size() < 2) return usage(usage_text);
+    if (command == "l" || command == "L") return list_command(a.words[1]);
+    if (command == "x" || command == "X")
+        return unpack_command(a.words[1], a.words.size() > 2 ? a.words[2] : ".", a.has('y'));
+    return usage(usage_text);
+}
+
 }  // namespace archive_kit

@@ -23,5 +23,9 @@ int zip_command(const std::string& dos_archive, const std::vector<std::string>& 
 int not_offered(const char* helper, const char* what);
 // The helper's usage line, exit status 2.
 int usage(const char* text);
+// The whole of a helper for a format libarchive reads but the helper does not make: "l NAME"
+// lists, "x [-y] NAME [TARGET]" unpacks, "a" says `no_making`.
+int read_only_format_main(int argc, char** argv, const char* helper, const char* no_making,
+                          const char* usage_text);
 
 }  // namespace archive_kit
